@@ -159,17 +159,17 @@ function arm(side, pose, color, outline) {
   );
 }
 
-function eyes(kind, look) {
+function eyes(kind, look, ink) {
   const [lx, ly] = look;
   const one = (x, wink) => {
     if (kind === 'closed' || wink) {
       // Sleepy arcs for closed eyes, happy arcs for a wink.
       const d = kind === 'closed' ? `M${x - 22} -22 Q${x} -6 ${x + 22} -22` : `M${x - 22} -18 Q${x} -40 ${x + 22} -18`;
-      return `<path d="${d}" fill="none" stroke="${INK}" stroke-width="8" stroke-linecap="round"/>`;
+      return `<path d="${d}" fill="none" stroke="${ink}" stroke-width="8" stroke-linecap="round"/>`;
     }
     return (
       `<ellipse cx="${x}" cy="-28" rx="30" ry="34" fill="#FFFFFF"/>` +
-      `<circle cx="${x + lx}" cy="${-24 + ly}" r="17" fill="${INK}"/>` +
+      `<circle cx="${x + lx}" cy="${-24 + ly}" r="17" fill="${ink}"/>` +
       `<circle cx="${x + lx - 6}" cy="${-31 + ly}" r="6" fill="#FFFFFF"/>` +
       `<circle cx="${x + lx + 7}" cy="${-17 + ly}" r="2.5" fill="#FFFFFF"/>`
     );
@@ -177,14 +177,14 @@ function eyes(kind, look) {
   return one(-38, false) + one(38, kind === 'wink');
 }
 
-function mouth(kind, id) {
+function mouth(kind, id, ink) {
   if (kind === 'calm') {
-    return `<path d="M-20 30 Q0 46 20 30" fill="none" stroke="${INK}" stroke-width="7" stroke-linecap="round"/>`;
+    return `<path d="M-20 30 Q0 46 20 30" fill="none" stroke="${ink}" stroke-width="7" stroke-linecap="round"/>`;
   }
   const d = kind === 'grin' ? 'M-34 24 Q0 78 34 24 Q0 32 -34 24 Z' : 'M-26 26 Q0 62 26 26 Q0 31 -26 26 Z';
   return (
     `<clipPath id="${id}-mouth"><path d="${d}"/></clipPath>` +
-    `<path d="${d}" fill="${INK}" stroke="${INK}" stroke-width="4" stroke-linejoin="round"/>` +
+    `<path d="${d}" fill="${ink}" stroke="${ink}" stroke-width="4" stroke-linejoin="round"/>` +
     `<g clip-path="url(#${id}-mouth)"><ellipse cx="0" cy="${kind === 'grin' ? 56 : 48}" rx="18" ry="11" fill="#FF6FA3"/>` +
     `<path d="M8 24 L14 36 L20 24 Z" fill="#FFFFFF"/></g>`
   );
@@ -219,7 +219,7 @@ function top(kind, color, body) {
  * Options: body colour; shape (round, egg, bean); crown (horns, antennae, tuft) with its colour;
  * eyes (open, wink, closed) and where the pupils look; mouth (smile, grin, calm); arms for the
  * viewer's left and right (down, wave, up, out, hold, or none); feet; an item drawn in the local
- * coordinates after the body (for things held in a hand).
+ * coordinates after the body (for things held in a hand); the ink colour of eyes and mouth.
  */
 export function monster({
   id,
@@ -237,6 +237,7 @@ export function monster({
   feet = true,
   cheeks = true,
   held = '',
+  ink = INK,
 }) {
   const dark = shade(color, 0.14);
   const outline = shade(color, 0.22);
@@ -256,12 +257,12 @@ export function monster({
       `<ellipse cx="0" cy="74" rx="62" ry="44" fill="${tint(color, 0.32)}"/>` +
       `<ellipse cx="-52" cy="-62" rx="20" ry="12" fill="#FFFFFF" opacity="0.35" transform="rotate(-30 -52 -62)"/></g>`,
   );
-  parts.push(eyes(eyeKind, look));
+  parts.push(eyes(eyeKind, look, ink));
   if (cheeks) {
     parts.push(`<ellipse cx="-68" cy="20" rx="14" ry="9" fill="${PALETTE.pink}" opacity="0.3"/>`);
     parts.push(`<ellipse cx="68" cy="20" rx="14" ry="9" fill="${PALETTE.pink}" opacity="0.3"/>`);
   }
-  parts.push(mouth(mouthKind, id));
+  parts.push(mouth(mouthKind, id, ink));
   if (held) parts.push(held);
   return `<g transform="translate(${n(x)} ${n(y)}) scale(${n(scale)})">${parts.join('')}</g>`;
 }
