@@ -1,2 +1,35 @@
-// Placeholder until the start-up composition lands.
-document.getElementById('root')!.textContent = 'ZinTaro Math';
+import { StrictMode } from 'react';
+import { createRoot } from 'react-dom/client';
+import { I18nextProvider } from 'react-i18next';
+import { Provider } from 'react-redux';
+import { BrowserRouter } from 'react-router-dom';
+import { startSoundEffects } from './exercises/sound/SoundEffects';
+import { initI18n } from './i18n';
+import { ModeThemeProvider } from './screens/frame';
+import { AppRoutes } from './screens/routes';
+import { FirstShowLayer } from './screens/startup/FirstShowLayer';
+import { GraphqlClientLayer } from './screens/startup/GraphqlClientLayer';
+import { makeStore } from './store';
+
+// Translations first, then the store; its restore starts here and no screen waits for it.
+const i18n = initI18n();
+const { store } = makeStore();
+startSoundEffects(() => store.getState().general.sound);
+
+createRoot(document.getElementById('root')!).render(
+  <StrictMode>
+    <BrowserRouter>
+      <FirstShowLayer>
+        <Provider store={store}>
+          <GraphqlClientLayer>
+            <I18nextProvider i18n={i18n}>
+              <ModeThemeProvider>
+                <AppRoutes />
+              </ModeThemeProvider>
+            </I18nextProvider>
+          </GraphqlClientLayer>
+        </Provider>
+      </FirstShowLayer>
+    </BrowserRouter>
+  </StrictMode>,
+);

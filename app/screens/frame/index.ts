@@ -1,0 +1,14 @@
+export { BackButton, type BackButtonProps } from './BackButton';
+export { CHARACTERS } from './characters';
+export { ConfirmDialog, type ConfirmDialogProps } from './ConfirmDialog';
+export { EmptyState } from './EmptyState';
+export { HeaderBar } from './HeaderBar';
+export { LoadingOverlay } from './LoadingOverlay';
+export { MessageDialog, type LocalMessageProps, type MessageDialogProps } from './MessageDialog';
+export { ModeThemeProvider } from './ModeThemeProvider';
+export { PageLayout, type PageLayoutProps } from './PageLayout';
+export { PrimaryButton, type PrimaryButtonProps } from './PrimaryButton';
+export { blueTheme, lipShadow, tealTheme, themeForMode } from './themes';
+export { TitledCard } from './TitledCard';
+export { UserAvatar, avatarContent, type AvatarRecord } from './UserAvatar';
+export { UserBadge } from './UserBadge';

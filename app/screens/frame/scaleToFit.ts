@@ -1,0 +1,32 @@
+/** The smallest design canvas; content may make it larger. */
+export const CANVAS_MIN_WIDTH = 1080;
+export const CANVAS_MIN_HEIGHT = 720;
+
+export interface ScaleInput {
+  windowWidth: number;
+  windowHeight: number;
+  headerHeight: number;
+  canvasWidth: number;
+  canvasHeight: number;
+}
+
+export interface ScaleResult {
+  scale: number;
+  /** 'top' when the canvas is taller than the room below the header, so its top stays visible. */
+  anchor: 'top' | 'center';
+}
+
+/** Fits the canvas into the area below the header; the factor may exceed 1 on a large window. */
+export function scaleToFit({
+  windowWidth,
+  windowHeight,
+  headerHeight,
+  canvasWidth,
+  canvasHeight,
+}: ScaleInput): ScaleResult {
+  const available = windowHeight - headerHeight;
+  return {
+    scale: Math.min(available / canvasHeight, windowWidth / canvasWidth),
+    anchor: available < canvasHeight ? 'top' : 'center',
+  };
+}

@@ -1,0 +1,72 @@
+import { screen } from '@testing-library/react';
+import mn from '../i18n/catalogues/mn-mn.json';
+import type { UserRecord } from '../store';
+import { LocationProbe } from '../test/LocationProbe';
+import { renderWithProviders } from '../test/render';
+import { AppRoutes } from './routes';
+
+const signedIn: UserRecord = { id: '7', fullName: 'Bat Dorj', code: '123456', loggedIn: true };
+const signedOut: UserRecord = { id: '1', fullName: '', code: '', loggedIn: false };
+
+function openAt(route: string, user: UserRecord) {
+  renderWithProviders(
+    <>
+      <AppRoutes />
+      <LocationProbe />
+    </>,
+    { route, preloadedState: { user } },
+  );
+  return screen.getByTestId('location').textContent;
+}
+
+afterEach(() => vi.restoreAllMocks());
+
+describe('route guards', () => {
+  test.each([
+    { route: '/', user: signedIn, lands: '/programs' },
+    { route: '/programs', user: signedOut, lands: '/' },
+    { route: '/profile', user: signedOut, lands: '/' },
+    { route: '/exercise', user: signedOut, lands: '/' },
+    { route: '/exercise/settings', user: signedOut, lands: '/' },
+    { route: '/teacher/exam', user: signedOut, lands: '/' },
+    { route: '/students', user: signedIn, lands: '/programs' },
+    { route: '/teacher/login', user: signedIn, lands: '/programs' },
+    { route: '/graduated/login', user: signedIn, lands: '/programs' },
+    { route: '/students/add', user: signedIn, lands: '/programs' },
+  ])('$route sends a user with loggedIn $user.loggedIn to $lands by a push', ({ route, user, lands }) => {
+    expect(openAt(route, user)).toBe(`${lands} PUSH`);
+  });
+
+  test.each([
+    { route: '/', user: signedOut },
+    { route: '/students', user: signedOut },
+    { route: '/programs', user: signedIn },
+    { route: '/contact', user: signedIn },
+    { route: '/graduated/login', user: signedOut },
+    { route: '/graduated', user: signedIn },
+  ])('$route stays open to a user with loggedIn $user.loggedIn', ({ route, user }) => {
+    expect(openAt(route, user)).toBe(`${route} POP`);
+  });
+
+  describe('offline', () => {
+    beforeEach(() => vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(false));
+
+    test.each([
+      { route: '/students/add', user: signedOut },
+      { route: '/students/forgot', user: signedOut },
+      // The network guard is the outer one here, so it wins over the sign-in guard.
+      { route: '/graduated/login', user: signedIn },
+      { route: '/graduated/auth', user: signedIn },
+      { route: '/graduated/notifications', user: signedIn },
+    ])('$route shows the offline screen', ({ route, user }) => {
+      expect(openAt(route, user)).toBe(`${route} POP`);
+      expect(screen.getByText(mn.error.checkInternet)).toBeInTheDocument();
+    });
+
+    test('a signed-in user still opens the help screen', () => {
+      expect(openAt('/graduated/help', signedIn)).toBe('/graduated/help POP');
+      expect(screen.getByText(mn.help.help)).toBeInTheDocument();
+      expect(screen.queryByText(mn.error.checkInternet)).not.toBeInTheDocument();
+    });
+  });
+});

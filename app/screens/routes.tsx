@@ -1,0 +1,68 @@
+import { Route, Routes } from 'react-router-dom';
+import { ContactScreen } from './contact/ContactScreen';
+import { MessageDialog } from './frame';
+import { OnlineOnly } from './guards/OnlineOnly';
+import { SignedInOnly } from './guards/SignedInOnly';
+import { SignedOutOnly } from './guards/SignedOutOnly';
+import { HelpScreen } from './help/HelpScreen';
+import { ModeChooser } from './modeChooser/ModeChooser';
+import { NotBuiltYet } from './NotBuiltYet';
+import { DeepLinkListener } from './startup/DeepLinkListener';
+
+/** Guards wrap the paths below them and are checked outer first; paths match exactly. */
+function RouteTable() {
+  return (
+    <Routes>
+      <Route element={<SignedOutOnly />}>
+        <Route path="/" element={<ModeChooser />} />
+        <Route path="/students" element={<NotBuiltYet screen="students list" />} />
+        <Route path="/teacher/login" element={<NotBuiltYet screen="teacher sign-in" />} />
+        <Route element={<OnlineOnly />}>
+          <Route path="/students/add" element={<NotBuiltYet screen="add student" />} />
+          <Route path="/students/forgot" element={<NotBuiltYet screen="student code recovery" />} />
+        </Route>
+      </Route>
+
+      <Route element={<SignedInOnly />}>
+        <Route path="/programs" element={<NotBuiltYet screen="program list" />} />
+        <Route path="/profile" element={<NotBuiltYet screen="profile" />} />
+        <Route path="/contact" element={<ContactScreen />} />
+        <Route path="/exercise" element={<NotBuiltYet screen="exercise run" />} />
+        <Route path="/exercise/settings" element={<NotBuiltYet screen="exercise settings" />} />
+        <Route path="/graduated/help" element={<HelpScreen />} />
+        <Route path="/teacher/exam" element={<NotBuiltYet screen="worksheets" />} />
+        <Route element={<OnlineOnly />}>
+          <Route path="/graduated/notifications" element={<NotBuiltYet screen="notifications" />} />
+        </Route>
+      </Route>
+
+      <Route element={<OnlineOnly />}>
+        <Route path="/graduated/auth" element={<NotBuiltYet screen="web sign-in completion" />} />
+        <Route element={<SignedOutOnly />}>
+          <Route path="/graduated/login" element={<NotBuiltYet screen="graduate sign-in" />} />
+          <Route path="/graduated/register" element={<NotBuiltYet screen="graduate registration" />} />
+          <Route
+            path="/graduated/register/confirm"
+            element={<NotBuiltYet screen="registration confirmation" />}
+          />
+          <Route path="/graduated/forgot" element={<NotBuiltYet screen="password recovery" />} />
+          <Route path="/graduated/forgot/confirm" element={<NotBuiltYet screen="new password" />} />
+        </Route>
+      </Route>
+
+      {/* Any other path shows nothing; the message dialog still works. */}
+      <Route path="*" element={null} />
+    </Routes>
+  );
+}
+
+/** The route table, the one message dialog over every screen, and the deep-link listener. */
+export function AppRoutes() {
+  return (
+    <>
+      <RouteTable />
+      <MessageDialog />
+      <DeepLinkListener />
+    </>
+  );
+}
