@@ -13,7 +13,42 @@ export {
 export { changeUser, userLogout } from './user';
 export { addStudent, removeStudent, type StudentsState } from './students';
 export { hideMsg, showMsg, type ShowMsgPayload } from './msg';
-export type * from './types';
-export type * from './exerciseSettings';
-export type * from './spentTime';
-export type * from './exam';
+export type {
+  Digit,
+  DigitEntry,
+  DigitSelection,
+  ExerciseKey,
+  LanguageCode,
+  MessageRecord,
+  MessageType,
+  Mode,
+  ProgramEntry,
+  ProgramKey,
+  StudentRecord,
+  UserRecord,
+} from './types';
+export type {
+  Addition10Settings,
+  AdditionAndSubtractionSettings,
+  AdditionSettings,
+  AnswerDirection,
+  DateFormat,
+  DivisionSettings,
+  FingerHands,
+  FingerSettings,
+  HumanCalendarSettings,
+  MultiplicationSettings,
+  SettingsError,
+  SubtractionSettings,
+} from './exerciseSettings';
+export type { PracticeEntry, PracticeRecord, SpentTimeState } from './spentTime';
+export type {
+  Addition10ExamRow,
+  AdditionAndSubtractionExamRow,
+  AdditionExamRow,
+  DivisionExamRow,
+  ExamState,
+  HumanCalendarExamRow,
+  MultiplicationExamRow,
+  SubtractionExamRow,
+} from './exam';
