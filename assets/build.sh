@@ -19,7 +19,7 @@ out=$(cd "$1" && pwd)
 icons="$(dirname "$out")/icons"
 work="$(dirname "$out")/.assets-work"
 
-for tool in rsvg-convert sox lame node awk; do
+for tool in rsvg-convert sox lame node awk flock; do
   if ! command -v "$tool" >/dev/null; then
     echo "assets: the tool '$tool' is missing; install it with scripts/install-deps" >&2
     exit 1
@@ -27,6 +27,10 @@ for tool in rsvg-convert sox lame node awk; do
 done
 
 mkdir -p "$out/images" "$out/tones" "$out/fonts" "$out/css" "$icons" "$work"
+
+# Several builds may start at once (make targets run in parallel): one at a time per output.
+exec 9>"$work/lock"
+flock 9
 
 # stale <target> <source>...: true when the target is missing or older than a source.
 stale() {
