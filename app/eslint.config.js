@@ -71,4 +71,9 @@ export default tseslint.config(
     files: ['store/hooks.ts'],
     rules: { 'no-restricted-imports': 'off' },
   },
+  {
+    // The route table's own test sits beside it, on the composition layer.
+    files: ['screens/routes.test.tsx'],
+    rules: { 'import-x/no-restricted-paths': 'off' },
+  },
 );
