@@ -1,0 +1,87 @@
+#include <cstdio>
+#include <string_view>
+#include <utility>
+
+#include "app_identity.hpp"
+#include "assets/asset_server.hpp"
+#include "assets/asset_table.hpp"
+#include "assets/decompress.hpp"
+#include "instance/single_instance.hpp"
+#include "link_scheme/startup_hook.hpp"
+#include "platform/main_window.hpp"
+#include "test_hooks.hpp"
+#include "updater/update_listener.hpp"
+
+namespace {
+
+using namespace zintaro;
+
+void write_diagnostic(std::string_view line) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+int fail(std::string_view reason) {
+  std::fprintf(stderr, "%.*s failed to run: %.*s\n", static_cast<int>(app::window_title.size()),
+               app::window_title.data(), static_cast<int>(reason.size()), reason.data());
+  return 1;
+}
+
+std::vector<std::uint8_t> window_icon() {
+  const assets::AssetTable icons = assets::icon_assets();
+  if (icons.empty())
+    return {};
+  auto png = assets::decompress(icons.front());
+  if (!png) {
+    write_diagnostic(png.error().message);
+    return {};
+  }
+  return std::move(png).value();
+}
+
+platform::WindowSpec main_window_spec(platform::TestHooks hooks) {
+  return {
+      .identifier = std::string(app::identifier),
+      .title = std::string(app::window_title),
+      .width = app::window_width,
+      .height = app::window_height,
+      .icon_png = window_icon(),
+      .scheme = std::string(app::asset_scheme),
+      .host = std::string(app::asset_host),
+      .test_hooks = std::move(hooks),
+  };
+}
+
+platform::SchemeHandler serving_from(const assets::AssetServer& server) {
+  return [&server](std::string_view path) -> Result<platform::SchemeResponse> {
+    auto asset = server.serve(path);
+    if (!asset)
+      return asset.error();
+    return platform::SchemeResponse{std::move(asset.value().body),
+                                    std::string(asset.value().content_type)};
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view first_argument = argc > 1 ? argv[1] : "";
+  if (instance::hand_over_to_running_copy(app::identifier, first_argument))
+    return 0;
+
+  auto hooks = test_hooks_from_environment();
+  if (!hooks)
+    return fail(hooks.error().message);
+  const assets::AssetServer server(assets::site_assets(), write_diagnostic);
+
+  auto window = platform::create_main_window(main_window_spec(std::move(hooks).value()),
+                                             serving_from(server));
+  if (!window)
+    return fail(window.error().message);
+
+  if (const auto hooked = link_scheme::run_startup_hook(app::identifier, first_argument); !hooked) {
+    return fail(hooked.error().message);
+  }
+  updater::install_update_listener();
+  window.value()->run();
+  return 0;
+}

@@ -1,0 +1,41 @@
+#include "navigation/navigation_policy.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace zintaro::navigation {
+namespace {
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
+bool is_within(std::string_view uri, std::string_view origin) {
+  if (!starts_with_ignoring_case(uri, origin))
+    return false;
+  // "zintaro://app.localhost.example.org" shares the prefix but is another host.
+  return uri.size() == origin.size() ||
+         std::string_view("/?#").find(uri[origin.size()]) != std::string_view::npos;
+}
+
+}  // namespace
+
+Verdict verdict_for_navigation(std::string_view uri, std::string_view origin) {
+  if (is_within(uri, origin) || uri == "about:blank" || uri == "about:srcdoc") {
+    return Verdict::allow;
+  }
+  return Verdict::refuse;
+}
+
+Verdict verdict_for_new_window(std::string_view uri) {
+  if (starts_with_ignoring_case(uri, "https://") || starts_with_ignoring_case(uri, "http://")) {
+    return Verdict::open_in_browser;
+  }
+  return Verdict::refuse;
+}
+
+}  // namespace zintaro::navigation

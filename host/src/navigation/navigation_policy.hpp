@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace zintaro::navigation {
+
+enum class Verdict { allow, open_in_browser, refuse };
+
+// A frame may move only within the private origin (and to the blank documents frames start with).
+Verdict verdict_for_navigation(std::string_view uri, std::string_view origin);
+
+// Nothing opens a second window inside the program: outside web addresses go to the system
+// browser, anything else is refused.
+Verdict verdict_for_new_window(std::string_view uri);
+
+}  // namespace zintaro::navigation

@@ -1,0 +1,94 @@
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/linux/glib_handles.hpp"
+#include "platform/linux/wkg_scheme.hpp"
+#include "platform/linux/wkg_web_view.hpp"
+#include "platform/main_window.hpp"
+
+namespace zintaro::platform {
+namespace gtk {
+namespace {
+
+GObjectPtr<GdkPixbuf> pixbuf_from_png(const std::vector<std::uint8_t>& png) {
+  const GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
+  const bool loaded = gdk_pixbuf_loader_write(loader.get(), png.data(), png.size(), nullptr);
+  if (!gdk_pixbuf_loader_close(loader.get(), nullptr) || !loaded)
+    return nullptr;
+  return GObjectPtr<GdkPixbuf>(
+      GDK_PIXBUF(g_object_ref(gdk_pixbuf_loader_get_pixbuf(loader.get()))));
+}
+
+// Drops from other programs (files above all) are taken here and never reach the page; drags
+// within the page keep working.
+gboolean on_drag_motion(GtkWidget*, GdkDragContext* drag, gint, gint, guint time, gpointer) {
+  if (gtk_drag_get_source_widget(drag) != nullptr)
+    return FALSE;
+  gdk_drag_status(drag, static_cast<GdkDragAction>(0), time);
+  return TRUE;
+}
+
+gboolean on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint time, gpointer) {
+  if (gtk_drag_get_source_widget(drag) != nullptr)
+    return FALSE;
+  gtk_drag_finish(drag, FALSE, FALSE, time);
+  return TRUE;
+}
+
+class GtkMainWindow final : public MainWindow {
+ public:
+  GtkMainWindow(const WindowSpec& spec, SchemeHandler handler)
+      : service_{std::move(handler), spec.origin()},
+        context_(create_web_context(spec, service_)),
+        window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
+    gtk_window_set_title(GTK_WINDOW(window_), spec.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window_), spec.width, spec.height);
+    gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+    set_icon(spec.icon_png);
+    g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+
+    WebKitWebView* view = create_web_view(context_.get(), spec, service_.origin);
+    g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_window_close), window_);
+    g_signal_connect(view, "drag-motion", G_CALLBACK(on_drag_motion), nullptr);
+    g_signal_connect(view, "drag-drop", G_CALLBACK(on_drag_drop), nullptr);
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view));
+
+    webkit_web_view_load_uri(view, (service_.origin + "/").c_str());
+    gtk_widget_show_all(window_);
+    gtk_widget_grab_focus(GTK_WIDGET(view));
+    gtk_window_present(GTK_WINDOW(window_));
+  }
+
+  void run() override { gtk_main(); }
+
+ private:
+  void set_icon(const std::vector<std::uint8_t>& png) {
+    if (png.empty())
+      return;
+    if (const auto icon = pixbuf_from_png(png)) {
+      gtk_window_set_icon(GTK_WINDOW(window_), icon.get());
+    } else {
+      std::fprintf(stderr, "The window icon is not a readable PNG; using the default.\n");
+    }
+  }
+
+  SchemeService service_;  // first: the web context calls into it until the context is gone
+  GObjectPtr<WebKitWebContext> context_;
+  GtkWidget* window_;  // owned by GTK; destroyed when the user closes it
+};
+
+}  // namespace
+}  // namespace gtk
+
+Result<std::unique_ptr<MainWindow>> create_main_window(const WindowSpec& spec,
+                                                       SchemeHandler handler) {
+  if (!gtk_init_check(nullptr, nullptr)) {
+    return Error{"the display cannot be opened (is DISPLAY or WAYLAND_DISPLAY set?)"};
+  }
+  return std::unique_ptr<MainWindow>(
+      std::make_unique<gtk::GtkMainWindow>(spec, std::move(handler)));
+}
+
+}  // namespace zintaro::platform

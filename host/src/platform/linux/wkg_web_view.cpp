@@ -1,0 +1,123 @@
+#include "platform/linux/wkg_web_view.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "navigation/navigation_policy.hpp"
+
+namespace zintaro::platform::gtk {
+namespace {
+
+std::string user_folder(const gchar* base, const std::string& identifier) {
+  const GCharPtr path(g_build_filename(base, identifier.c_str(), nullptr));
+  return path.get();
+}
+
+void open_in_system_browser(const gchar* uri) {
+  GError* raw_error = nullptr;
+  if (!g_app_info_launch_default_for_uri(uri, nullptr, &raw_error)) {
+    const GErrorPtr error(raw_error);
+    std::fprintf(stderr, "Opening %s in the browser failed: %s\n", uri, error->message);
+  }
+}
+
+const gchar* request_uri(WebKitNavigationAction* action) {
+  return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+}
+
+gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                          WebKitPolicyDecisionType type, gpointer origin) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+    return FALSE;
+  const gchar* uri = request_uri(webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision)));
+  const auto verdict =
+      type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION
+          ? navigation::verdict_for_new_window(uri)
+          : navigation::verdict_for_navigation(uri, *static_cast<const std::string*>(origin));
+  if (verdict == navigation::Verdict::allow) {
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+  if (verdict == navigation::Verdict::open_in_browser)
+    open_in_system_browser(uri);
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+// window.open() asks for a view directly, without a new-window policy decision.
+GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer) {
+  const gchar* uri = request_uri(action);
+  if (navigation::verdict_for_new_window(uri) == navigation::Verdict::open_in_browser) {
+    open_in_system_browser(uri);
+  }
+  return nullptr;
+}
+
+// The name "firstDraw" is what the benchmark's probe script posts to.
+void install_first_draw_probe(WebKitUserContentManager* content, const std::string& script) {
+  WebKitUserScript* probe =
+      webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, probe);
+  webkit_user_script_unref(probe);
+  webkit_user_content_manager_register_script_message_handler(content, "firstDraw");
+  g_signal_connect(content, "script-message-received::firstDraw",
+                   G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult*, gpointer) {
+                     std::printf("first-drawn %" G_GINT64_FORMAT "\n", g_get_monotonic_time());
+                     std::fflush(stdout);
+                   }),
+                   nullptr);
+}
+
+// WebDriver sessions drive the existing view instead of asking for a browser window.
+void allow_automation(WebKitWebContext* context, WebKitWebView* view) {
+  webkit_web_context_set_automation_allowed(context, TRUE);
+  g_signal_connect(
+      context, "automation-started",
+      G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
+        g_signal_connect(session, "create-web-view",
+                         G_CALLBACK(+[](WebKitAutomationSession*, gpointer view) {
+                           return static_cast<WebKitWebView*>(view);
+                         }),
+                         view);
+      }),
+      view);
+}
+
+}  // namespace
+
+GObjectPtr<WebKitWebContext> create_web_context(const WindowSpec& spec, SchemeService& service) {
+  const std::string data = user_folder(g_get_user_data_dir(), spec.identifier);
+  const std::string cache = user_folder(g_get_user_cache_dir(), spec.identifier);
+  const GObjectPtr<WebKitWebsiteDataManager> manager(webkit_website_data_manager_new(
+      "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+  GObjectPtr<WebKitWebContext> context(
+      webkit_web_context_new_with_website_data_manager(manager.get()));
+  register_private_scheme(context.get(), spec.scheme, service);
+  return context;
+}
+
+WebKitWebView* create_web_view(WebKitWebContext* context, const WindowSpec& spec,
+                               const std::string& origin) {
+  const GObjectPtr<WebKitSettings> settings(
+      webkit_settings_new_with_settings("enable-developer-extras", FALSE, nullptr));
+  const GObjectPtr<WebKitWebsitePolicies> policies(
+      webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
+  const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+  if (!spec.test_hooks.first_draw_script.empty()) {
+    install_first_draw_probe(content.get(), spec.test_hooks.first_draw_script);
+  }
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings.get(),
+      "user-content-manager", content.get(), "website-policies", policies.get(),
+      "is-controlled-by-automation", spec.test_hooks.automation ? TRUE : FALSE, nullptr));
+  if (spec.test_hooks.automation)
+    allow_automation(context, view);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy),
+                   const_cast<std::string*>(&origin));
+  g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
+  return view;
+}
+
+}  // namespace zintaro::platform::gtk

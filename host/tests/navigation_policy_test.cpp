@@ -1,0 +1,62 @@
+#include "navigation/navigation_policy.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zintaro::navigation {
+namespace {
+
+constexpr const char* kOrigin = "zintaro://app.localhost";
+
+struct VerdictCase {
+  std::string uri;
+  Verdict expected;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* out) {
+  *out << c.uri;
+}
+
+class NavigationVerdict : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(NavigationVerdict, KeepsFramesWithinTheOrigin) {
+  EXPECT_EQ(verdict_for_navigation(GetParam().uri, kOrigin), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NavigationVerdict,
+    ::testing::Values(VerdictCase{"zintaro://app.localhost/", Verdict::allow},
+                      VerdictCase{"zintaro://app.localhost", Verdict::allow},
+                      VerdictCase{"zintaro://app.localhost/programs?x=1#y", Verdict::allow},
+                      VerdictCase{"ZINTARO://App.LocalHost/", Verdict::allow},
+                      VerdictCase{"about:blank", Verdict::allow},
+                      VerdictCase{"zintaro://app.localhost.example.org/", Verdict::refuse},
+                      VerdictCase{"zintaro://app.localhost@example.org/", Verdict::refuse},
+                      VerdictCase{"zintaro://app.localhos/", Verdict::refuse},
+                      VerdictCase{"zintaro://other.localhost/", Verdict::refuse},
+                      VerdictCase{"https://app.localhost/", Verdict::refuse},
+                      VerdictCase{"https://example.org/", Verdict::refuse},
+                      VerdictCase{"file:///etc/passwd", Verdict::refuse},
+                      VerdictCase{"data:text/html,<p>x</p>", Verdict::refuse},
+                      VerdictCase{"javascript:alert(1)", Verdict::refuse}));
+
+class NewWindowVerdict : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(NewWindowVerdict, SendsOnlyWebAddressesToTheBrowser) {
+  EXPECT_EQ(verdict_for_new_window(GetParam().uri), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewWindowVerdict,
+    ::testing::Values(VerdictCase{"https://www.facebook.com/zintaro", Verdict::open_in_browser},
+                      VerdictCase{"HTTP://example.org/", Verdict::open_in_browser},
+                      VerdictCase{"zintaro://app.localhost/", Verdict::refuse},
+                      VerdictCase{"file:///etc/passwd", Verdict::refuse},
+                      VerdictCase{"mailto:info@example.org", Verdict::refuse},
+                      VerdictCase{"javascript:alert(1)", Verdict::refuse},
+                      VerdictCase{"httpsx://example.org/", Verdict::refuse},
+                      VerdictCase{"", Verdict::refuse}));
+
+}  // namespace
+}  // namespace zintaro::navigation
