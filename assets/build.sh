@@ -106,7 +106,7 @@ done
 
 # Tones: every tone_<name> function of the recipes becomes tones/<name>.mp3.
 recipes="$src/tones/recipes.sh"
-# shellcheck source=tones/recipes.sh
+# shellcheck source=assets/tones/recipes.sh
 source "$recipes"
 mapfile -t tones < <(compgen -A function tone_)
 tones=("${tones[@]#tone_}")

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Recipes for the sound effects: one function tone_<name> per clip, each writing a mono WAV file
 # to the path it is given. build.sh encodes the result of every tone_* function to
 # tones/<name>.mp3. Soft sines and short fades throughout: children hear these many times a minute.
