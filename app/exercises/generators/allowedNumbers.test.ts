@@ -8,15 +8,8 @@ import {
   selectedDigits,
   smallestNumber,
 } from './allowedNumbers';
-import type { DigitSet } from './types';
+import { isAllowed } from './testSupport';
 
-function isAllowed(x: number, digits: DigitSet): boolean {
-  const text = String(x);
-  return (
-    digits.includes(Number(text[0])) &&
-    [...text.slice(1)].every((d) => d === '0' || digits.includes(Number(d)))
-  );
-}
 
 describe('smallest and largest allowed numbers', () => {
   test.each([
@@ -57,17 +50,19 @@ describe('rank', () => {
     [[3], 1],
     [ALL_DIGITS, 3],
   ])('matches a listing for digits %j up to %i digits', (digits, maxCount) => {
+    const faults: string[] = [];
     for (let n = 1; n <= maxCount; n += 1) {
-      let allowedSoFar = 0;
-      for (let x = 10 ** (n - 1); x < 10 ** n; x += 1) {
+      let allowedSoFar = 0n;
+      for (let x = 10n ** BigInt(n - 1); x < 10n ** BigInt(n); x += 1n) {
         if (isAllowed(x, digits)) {
-          expect(numberFromRank(n, BigInt(allowedSoFar), digits)).toBe(BigInt(x));
-          allowedSoFar += 1;
+          if (numberFromRank(n, allowedSoFar, digits) !== x) faults.push(`numberFromRank ${x}`);
+          allowedSoFar += 1n;
         }
-        expect(rank(n, BigInt(x), digits)).toBe(BigInt(allowedSoFar));
+        if (rank(n, x, digits) !== allowedSoFar) faults.push(`rank ${x}`);
       }
-      expect(BigInt(allowedSoFar)).toBe(allowedCount(n, digits));
+      if (allowedSoFar !== allowedCount(n, digits)) faults.push(`count of ${n} digits`);
     }
+    expect(faults).toEqual([]);
   });
 });
 

@@ -32,18 +32,15 @@ export function allowedCount(n: number, digits: DigitSet): bigint {
   return BigInt(digits.length) * BigInt(digits.length + 1) ** BigInt(n - 1);
 }
 
-function candidatesAt(position: number, digits: DigitSet): DigitSet {
-  return position === 0 ? digits : [0, ...digits];
-}
-
 /** How many allowed n-digit numbers are not greater than x (x has n digits). */
 export function rank(n: number, x: bigint, digits: DigitSet): bigint {
   const radix = BigInt(digits.length + 1);
+  const laterDigits = [0, ...digits];
   const xDigits = x.toString();
+  let weight = radix ** BigInt(n - 1);
   let total = 0n;
   for (let position = 0; position < n; position += 1) {
-    const weight = radix ** BigInt(n - position - 1);
-    const candidates = candidatesAt(position, digits);
+    const candidates = position === 0 ? digits : laterDigits;
     const digit = Number(xDigits[position]);
     const index = candidates.indexOf(digit);
     if (index < 0) {
@@ -51,6 +48,7 @@ export function rank(n: number, x: bigint, digits: DigitSet): bigint {
       return total + BigInt(smaller) * weight;
     }
     total += position === n - 1 ? BigInt(index + 1) : BigInt(index) * weight;
+    weight /= radix;
   }
   return total;
 }
@@ -58,13 +56,15 @@ export function rank(n: number, x: bigint, digits: DigitSet): bigint {
 /** The allowed n-digit number with the 0-based rank k. */
 export function numberFromRank(n: number, k: bigint, digits: DigitSet): bigint {
   const radix = BigInt(digits.length + 1);
+  const laterDigits = [0, ...digits];
+  let weight = radix ** BigInt(n - 1);
   let rest = k;
   let text = '';
   for (let position = 0; position < n; position += 1) {
-    const weight = radix ** BigInt(n - position - 1);
     const index = rest / weight;
     rest -= index * weight;
-    text += String(candidatesAt(position, digits)[Number(index)]);
+    text += String((position === 0 ? digits : laterDigits)[Number(index)]);
+    weight /= radix;
   }
   return BigInt(text);
 }

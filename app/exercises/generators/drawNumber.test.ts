@@ -2,22 +2,9 @@
 import { ALL_DIGITS, numberFromRank, rank } from './allowedNumbers';
 import { digitCountStretches, drawDigitwise, drawNumber } from './drawNumber';
 import { randomInt } from './random';
-import { LAST, scriptedRandom, seededRandom } from './testRandom';
-import type { DigitSet } from './types';
+import { LAST, isAllowed, scriptedRandom, seededRandom, shares } from './testSupport';
 
-function isAllowed(x: bigint, digits: DigitSet): boolean {
-  const text = String(x);
-  return (
-    digits.includes(Number(text[0])) &&
-    [...text.slice(1)].every((d) => d === '0' || digits.includes(Number(d)))
-  );
-}
 
-function shares<T>(values: readonly T[]): Map<T, number> {
-  const counts = new Map<T, number>();
-  for (const value of values) counts.set(value, (counts.get(value) ?? 0) + 1);
-  return new Map([...counts].map(([key, count]) => [key, count / values.length]));
-}
 
 describe('randomInt', () => {
   test.each([
