@@ -11,7 +11,8 @@ import {
   type Storage,
 } from 'redux-persist';
 import type { PersistPartial } from 'redux-persist/es/persistReducer';
-import createWebStorage from 'redux-persist/lib/storage/createWebStorage';
+// The ES build: the bundler loses the default export of the CommonJS one.
+import createWebStorage from 'redux-persist/es/storage/createWebStorage';
 import { persistConfig } from './persistence';
 import { rootReducer, type SlicesState } from './rootReducer';
 
