@@ -7,6 +7,12 @@ export function lipShadow(color: string): string {
 }
 
 const FONT = '"Rubik", sans-serif';
+
+// Every text style names the font: MUI adds it only to its own variants, and buttons reset it.
+function textStyle(fontSize: number, fontWeight = 400) {
+  return { fontFamily: FONT, fontSize, fontWeight };
+}
+
 const CARD_RADIUS = 20;
 
 function makeTheme(primaryMain: string, primaryDark: string): Theme {
@@ -48,23 +54,23 @@ function makeTheme(primaryMain: string, primaryDark: string): Theme {
     typography: {
       fontFamily: FONT,
       fontWeightBold: 500,
-      header: { fontSize: 15, fontWeight: 500 },
-      headerLabel: { fontSize: 10, fontWeight: 300 },
-      bigTitle1: { fontSize: 32 },
-      title1: { fontSize: 20, fontWeight: 600 },
-      title2: { fontSize: 16, fontWeight: 600 },
-      title3: { fontSize: 16, fontWeight: 500 },
-      title4: { fontSize: 20, fontWeight: 300 },
-      subtitle1: { fontSize: 15, fontWeight: 300 },
-      subtitle2: { fontSize: 12, fontWeight: 400 },
-      body1: { fontSize: 15, fontWeight: 400 },
-      settingTitle: { fontSize: 15, fontWeight: 600, color: '#fff' },
-      settingValue: { fontSize: 15, fontWeight: 600 },
-      settingLabel: { fontSize: 15, fontWeight: 300 },
-      exerciseLabel: { fontSize: 14, fontWeight: 300 },
-      exerciseValue: { fontSize: 15, fontWeight: 500 },
-      exerciseNumber: { fontSize: 16, fontWeight: 500 },
-      button: { fontSize: 15, fontWeight: 600 },
+      header: textStyle(15, 500),
+      headerLabel: textStyle(10, 300),
+      bigTitle1: textStyle(32),
+      title1: textStyle(20, 600),
+      title2: textStyle(16, 600),
+      title3: textStyle(16, 500),
+      title4: textStyle(20, 300),
+      subtitle1: textStyle(15, 300),
+      subtitle2: textStyle(12, 400),
+      body1: textStyle(15, 400),
+      settingTitle: { ...textStyle(15, 600), color: '#fff' },
+      settingValue: textStyle(15, 600),
+      settingLabel: textStyle(15, 300),
+      exerciseLabel: textStyle(14, 300),
+      exerciseValue: textStyle(15, 500),
+      exerciseNumber: textStyle(16, 500),
+      button: textStyle(15, 600),
     },
     components: {
       MuiTypography: {
@@ -95,6 +101,7 @@ function makeTheme(primaryMain: string, primaryDark: string): Theme {
         styleOverrides: {
           paper: {
             width: 400,
+            outline: 'none',
             padding: 15,
             borderRadius: CARD_RADIUS,
             boxShadow: lipShadow('#fff'),
