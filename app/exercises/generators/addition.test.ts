@@ -8,22 +8,29 @@ const allNine = selection(ALL_DIGITS);
 describe('generateAddition', () => {
   test.each([
     // Each bound leaves exactly the room the numbers still to come need.
-    [{ numberCount: 5, minDigit: 1, maxDigit: 1, answerLimit: 5, numbers: allNine }, [1n, 1n, 1n, 1n, 1n], 5n],
-    [{ numberCount: 5, minDigit: 1, maxDigit: 5, answerLimit: 5, numbers: allNine }, [1n, 1n, 1n, 1n, 1n], 5n],
+    [5, 1, 1, 5, ALL_DIGITS, [1n, 1n, 1n, 1n, 1n]],
+    [5, 1, 5, 5, ALL_DIGITS, [1n, 1n, 1n, 1n, 1n]],
     // 30 x 3 + 1 = 91: the three numbers must be 30 and the first falls back to 1.
-    [{ numberCount: 4, minDigit: 2, maxDigit: 3, answerLimit: 91, numbers: selection([3, 7]) }, [1n, 30n, 30n, 30n], 91n],
-    [{ numberCount: 3, minDigit: 2, maxDigit: 2, answerLimit: 121, numbers: selection([6]) }, [1n, 60n, 60n], 121n],
-  ])('a tight answer limit forces the numbers: %j', (settings, problems, answer) => {
+    [4, 2, 3, 91, [3, 7], [1n, 30n, 30n, 30n]],
+    [3, 2, 2, 121, [6], [1n, 60n, 60n]],
+  ])('%i numbers of %i to %i digits, limit %i, digits %j', (...row) => {
+    const [numberCount, minDigit, maxDigit, answerLimit, digits, problems] = row;
+    const settings = { numberCount, minDigit, maxDigit, answerLimit, numbers: selection(digits) };
     const random = seededRandom(10);
     for (let run = 0; run < 50; run += 1) {
-      expect(generateAddition(settings, random)).toEqual({ problems, correctAnswers: answer });
+      expect(generateAddition(settings, random)).toEqual({
+        problems,
+        correctAnswers: BigInt(answerLimit),
+      });
     }
   });
 
   test('numbers after the first come in equal shares of one to five digits', () => {
     const random = seededRandom(11);
-    const settings = { numberCount: 100, minDigit: 1, maxDigit: 5, answerLimit: null, numbers: allNine };
-    const rest = Array.from({ length: 250 }, () => generateAddition(settings, random).problems.slice(1)).flat();
+    const settings = { numberCount: 100, minDigit: 1, maxDigit: 5, numbers: allNine };
+    const rest = Array.from({ length: 250 }, () =>
+      generateAddition(settings, random).problems.slice(1),
+    ).flat();
     const countShares = shares(rest.map((x) => String(x).length));
     expect([...countShares.keys()].sort()).toEqual([1, 2, 3, 4, 5]);
     for (const share of countShares.values()) expect(Math.abs(share - 0.2)).toBeLessThan(0.01);

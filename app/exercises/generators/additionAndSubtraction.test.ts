@@ -1,5 +1,8 @@
 // @vitest-environment node
-import { generateAdditionAndSubtraction, keepRunningTotalsNonNegative } from './additionAndSubtraction';
+import {
+  generateAdditionAndSubtraction,
+  keepRunningTotalsNonNegative,
+} from './additionAndSubtraction';
 import { ALL_DIGITS } from './allowedNumbers';
 import { LAST, isAllowed, pickIndex, scriptedRandom, seededRandom, selection } from './testSupport';
 
@@ -66,11 +69,13 @@ describe('generateAdditionAndSubtraction', () => {
       };
       const { problems, correctAnswers } = generateAdditionAndSubtraction(settings, random);
       const bound = 10n ** BigInt(maxDigit);
-      const answerBound = answerLimit !== null && BigInt(answerLimit) < bound ? BigInt(answerLimit) : bound;
-      const fitsDigits = (x: bigint) => String(x).length >= minDigit && String(x).length <= maxDigit;
-      const restAllowed = problems
-        .slice(1)
-        .every((x) => fitsDigits(x < 0n ? -x : x) && (x < 0n ? isAllowed(-x, subDigits) : isAllowed(x, addDigits)));
+      const answerBound =
+        answerLimit !== null && BigInt(answerLimit) < bound ? BigInt(answerLimit) : bound;
+      const fitsDigits = (x: bigint) =>
+        String(x).length >= minDigit && String(x).length <= maxDigit;
+      const allowed = (x: bigint) =>
+        x < 0n ? fitsDigits(-x) && isAllowed(-x, subDigits) : fitsDigits(x) && isAllowed(x, addDigits);
+      const restAllowed = problems.slice(1).every(allowed);
       const totals = runningTotals(problems);
       if (
         problems.length !== numberCount ||
@@ -80,7 +85,8 @@ describe('generateAdditionAndSubtraction', () => {
         correctAnswers < 1n ||
         correctAnswers > answerBound
       ) {
-        faults.push(`${JSON.stringify({ ...settings, addNumbers: addDigits, subNumbers: subDigits })}: ${problems.join(' ')}`);
+        const shown = { ...settings, addNumbers: addDigits, subNumbers: subDigits };
+        faults.push(`${JSON.stringify(shown)}: ${problems.join(' ')}`);
       }
     }
     expect(faults).toEqual([]);
@@ -90,8 +96,13 @@ describe('generateAdditionAndSubtraction', () => {
     const random = seededRandom(31);
     const settings = { ...oneDigitPair, numberCount: 10 };
     const answers = new Set(
-      Array.from({ length: 1000 }, () => generateAdditionAndSubtraction(settings, random).correctAnswers),
+      Array.from(
+        { length: 1000 },
+        () => generateAdditionAndSubtraction(settings, random).correctAnswers,
+      ),
     );
-    expect([...answers].sort((a, b) => Number(a - b))).toEqual([1n, 2n, 3n, 4n, 5n, 6n, 7n, 8n, 9n, 10n]);
+    expect([...answers].sort((a, b) => Number(a - b))).toEqual(
+      Array.from({ length: 10 }, (_, i) => BigInt(i + 1)),
+    );
   });
 });

@@ -28,9 +28,10 @@ export function keepRunningTotalsNonNegative(values: readonly bigint[]): bigint[
  * 10^maxDigit, or the answer limit when that is smaller.
  */
 export function generateAdditionAndSubtraction(
-  { numberCount, minDigit, maxDigit, answerLimit, addNumbers, subNumbers }: AdditionAndSubtractionInput,
+  settings: AdditionAndSubtractionInput,
   random: RandomSource = Math.random,
 ): FlashProblemSet {
+  const { numberCount, minDigit, maxDigit, answerLimit, addNumbers, subNumbers } = settings;
   const addDigits = selectedDigits(addNumbers);
   const subDigits = selectedDigits(subNumbers);
   const addLo = smallestNumber(minDigit, addDigits);

@@ -27,8 +27,10 @@ describe('generateAddition10', () => {
     [0, 10, 10, 1000000000n, 10000000000n],
     [LAST, 2, 1, 9n, 18n],
   ])('u = %d, %i numbers of %i digits: each %s, sum %s', (u, numberCount, digits, number, sum) => {
-    const { problems, correctAnswers } = generateAddition10({ problemCount: 3, numberCount, digits }, () => u);
-    expect(problems).toEqual(Array.from({ length: 3 }, () => Array.from({ length: numberCount }, () => number)));
+    const settings = { problemCount: 3, numberCount, digits };
+    const { problems, correctAnswers } = generateAddition10(settings, () => u);
+    const row = Array.from({ length: numberCount }, () => number);
+    expect(problems).toEqual([row, row, row]);
     expect(correctAnswers).toEqual([sum, sum, sum]);
   });
 
@@ -72,7 +74,8 @@ describe('Gregorian calendar', () => {
     for (let year = 1600; year <= 2099; year += 1) {
       for (let month = 1; month <= 12; month += 1) {
         const days = daysInMonth(year, month);
-        if (new Date(Date.UTC(year, month, 0)).getUTCDate() !== days) faults.push(`${year}-${month} length`);
+        const lastDay = new Date(Date.UTC(year, month, 0)).getUTCDate();
+        if (lastDay !== days) faults.push(`${year}-${month} has ${lastDay} days`);
         const firstDay = new Date(Date.UTC(year, month - 1, 1)).getUTCDay();
         for (let day = 1; day <= days; day += 1) {
           const expected = ((firstDay + day + 5) % 7) + 1;
@@ -96,7 +99,8 @@ describe('generateHumanCalendar', () => {
   });
 
   test('dates are valid, within 1600 to 2099, and answered by the weekday Date gives', () => {
-    const { problems, correctAnswers } = generateHumanCalendar({ problemCount: 20000 }, seededRandom(52));
+    const random = seededRandom(52);
+    const { problems, correctAnswers } = generateHumanCalendar({ problemCount: 20000 }, random);
     const faults: string[] = [];
     problems.forEach((text, i) => {
       const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text);

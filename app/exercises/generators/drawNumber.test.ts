@@ -1,5 +1,5 @@
 // @vitest-environment node
-import { ALL_DIGITS, numberFromRank, rank } from './allowedNumbers';
+import { ALL_DIGITS, allowedCount, numberFromRank, rank } from './allowedNumbers';
 import { digitCountStretches, drawDigitwise, drawNumber } from './drawNumber';
 import { randomInt } from './random';
 import { LAST, isAllowed, scriptedRandom, seededRandom, shares } from './testSupport';
@@ -45,12 +45,15 @@ describe('drawNumber', () => {
     expect([...countShares.keys()].sort()).toEqual([1, 2, 3, 4, 5]);
     for (const [, share] of countShares) expect(Math.abs(share - 0.2)).toBeLessThan(0.01);
     const oneDigit = shares(draws.filter((x) => x < 10n));
-    for (let x = 1n; x <= 9n; x += 1n) expect(Math.abs(oneDigit.get(x)! - 1 / 9)).toBeLessThan(0.015);
+    expect(oneDigit.size).toBe(9);
+    for (const share of oneDigit.values()) expect(Math.abs(share - 1 / 9)).toBeLessThan(0.015);
   });
 
   test('a partly covered digit count is chosen by the share it covers', () => {
     const random = seededRandom(2);
-    const draws = Array.from({ length: 30000 }, () => drawNumber(5001n, 15000n, ALL_DIGITS, random));
+    const draws = Array.from({ length: 30000 }, () =>
+      drawNumber(5001n, 15000n, ALL_DIGITS, random),
+    );
     expect(draws.every((x) => x >= 5001n && x <= 15000n)).toBe(true);
     const fourDigitShare = draws.filter((x) => x < 10000n).length / draws.length;
     expect(Math.abs(fourDigitShare - 5555 / 6111)).toBeLessThan(0.01);
@@ -70,7 +73,7 @@ describe('drawNumber', () => {
       const digits = ALL_DIGITS.filter(() => random() < 0.4);
       if (digits.length === 0) continue;
       const minCount = 1 + Math.floor(random() * 5);
-      const minRank = randomInt(0n, BigInt(digits.length) * BigInt(digits.length + 1) ** BigInt(minCount - 1) - 1n, random);
+      const minRank = randomInt(0n, allowedCount(minCount, digits) - 1n, random);
       const min = numberFromRank(minCount, minRank, digits);
       const max = min + randomInt(0n, 10n ** BigInt(1 + Math.floor(random() * 6)), random);
       const x = drawNumber(min, max, digits, random);

@@ -25,7 +25,11 @@ export interface DigitCountStretch {
  * share of its numbers in the range rather than by their number, so that short numbers come up
  * as often as long ones.
  */
-export function digitCountStretches(min: bigint, max: bigint, digits: DigitSet): DigitCountStretch[] {
+export function digitCountStretches(
+  min: bigint,
+  max: bigint,
+  digits: DigitSet,
+): DigitCountStretch[] {
   const stretches: DigitCountStretch[] = [];
   for (let count = digitCount(min); count <= digitCount(max); count += 1) {
     const smallest = smallestNumber(count, digits);
@@ -66,8 +70,12 @@ export function drawNumber(
   return numberFromRank(chosen.digitCount, k, digits);
 }
 
-/** An n-digit number whose digits are drawn one by one: the first from D, the others from 0 and D. */
-export function drawDigitwise(n: number, digits: DigitSet, random: RandomSource = Math.random): bigint {
+/** An n-digit number drawn digit by digit: the first from D, the others from 0 and D. */
+export function drawDigitwise(
+  n: number,
+  digits: DigitSet,
+  random: RandomSource = Math.random,
+): bigint {
   const pick = (candidates: DigitSet) => candidates[Math.floor(random() * candidates.length)];
   let text = String(pick(digits));
   for (let position = 1; position < n; position += 1) text += String(pick([0, ...digits]));

@@ -14,7 +14,10 @@ export { digitCountStretches, drawDigitwise, drawNumber } from './drawNumber';
 export type { DigitCountStretch } from './drawNumber';
 export { generateAddition } from './addition';
 export { generateSubtraction } from './subtraction';
-export { generateAdditionAndSubtraction, keepRunningTotalsNonNegative } from './additionAndSubtraction';
+export {
+  generateAdditionAndSubtraction,
+  keepRunningTotalsNonNegative,
+} from './additionAndSubtraction';
 export { generateMultiplication } from './multiplication';
 export { generateDivision } from './division';
 export { generateFinger } from './finger';

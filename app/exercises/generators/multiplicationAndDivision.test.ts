@@ -9,7 +9,12 @@ describe('generateMultiplication', () => {
     [LAST, 99999999n, 9999999800000001n],
     [0, 10000000n, 100000000000000n],
   ])('eight-digit factors drawn with u = %d give the exact product', (u, factor, product) => {
-    const settings = { problemCount: 2, multiplierDigit: 8, multiplierDigit2: 8, numbers: selection(ALL_DIGITS) };
+    const settings = {
+      problemCount: 2,
+      multiplierDigit: 8,
+      multiplierDigit2: 8,
+      numbers: selection(ALL_DIGITS),
+    };
     expect(generateMultiplication(settings, () => u)).toEqual({
       problems: [
         { number1: factor, number2: factor },
@@ -22,15 +27,20 @@ describe('generateMultiplication', () => {
   test('factors have their digit counts and use only the selected digits', () => {
     const random = seededRandom(40);
     const digits = [2, 7];
-    const settings = { problemCount: 500, multiplierDigit: 6, multiplierDigit2: 3, numbers: selection(digits) };
-    const { problems } = generateMultiplication(settings, random);
-    expect(problems.filter(({ number1 }) => !isAllowed(number1, digits) || String(number1).length !== 6)).toEqual([]);
-    expect(problems.filter(({ number2 }) => !isAllowed(number2, digits) || String(number2).length !== 3)).toEqual([]);
+    const settings = { problemCount: 500, multiplierDigit: 6, multiplierDigit2: 3 };
+    const { problems } = generateMultiplication(
+      { ...settings, numbers: selection(digits) },
+      random,
+    );
+    const wrong = (x: bigint, length: number) =>
+      !isAllowed(x, digits) || String(x).length !== length;
+    const faults = problems.filter(({ number1, number2 }) => wrong(number1, 6) || wrong(number2, 3));
+    expect(faults).toEqual([]);
   });
 });
 
 describe('generateDivision', () => {
-  test('one-digit dividend and divisor give the six divisions with a quotient of at least 2', () => {
+  test('one-digit dividend and divisor give six divisions, each quotient at least 2', () => {
     const random = seededRandom(41);
     const { problems, correctAnswers } = generateDivision(
       { problemCount: 9000, dividerDigit: 1, dividerDigit2: 1 },
@@ -47,7 +57,9 @@ describe('generateDivision', () => {
       '8/4': 1 / 3,
     };
     expect([...pairShares.keys()].sort()).toEqual(Object.keys(expected).sort());
-    for (const [pair, share] of pairShares) expect(Math.abs(share - expected[pair])).toBeLessThan(0.015);
+    for (const [pair, share] of pairShares) {
+      expect(Math.abs(share - expected[pair])).toBeLessThan(0.015);
+    }
     expect(correctAnswers).toEqual(problems.map(({ number1, number2 }) => number1 / number2));
   });
 
@@ -58,8 +70,10 @@ describe('generateDivision', () => {
     [4, 4, 0, 2000n, 1000n],
     [4, 4, LAST, 9998n, 4999n],
     [3, 2, LAST, 980n, 49n],
-  ])('%i-digit by %i-digit with u = %d: %s / %s', (dividerDigit, dividerDigit2, u, dividend, divisor) => {
-    const { problems } = generateDivision({ problemCount: 1, dividerDigit, dividerDigit2 }, () => u);
+  ])('%i-digit by %i-digit with u = %d: %s / %s', (...row) => {
+    const [dividerDigit, dividerDigit2, u, dividend, divisor] = row;
+    const settings = { problemCount: 1, dividerDigit, dividerDigit2 };
+    const { problems } = generateDivision(settings, () => u);
     expect(problems).toEqual([{ number1: dividend, number2: divisor }]);
   });
 

@@ -23,11 +23,13 @@ describe('generateSubtraction', () => {
   test('an answer limit of 1 always gives the answer 1', () => {
     const random = seededRandom(20);
     const settings = { numberCount: 8, minDigit: 1, maxDigit: 4, answerLimit: 1, numbers: allNine };
-    const answers = new Set(Array.from({ length: 300 }, () => generateSubtraction(settings, random).correctAnswers));
+    const answers = new Set(
+      Array.from({ length: 300 }, () => generateSubtraction(settings, random).correctAnswers),
+    );
     expect([...answers]).toEqual([1n]);
   });
 
-  test('the first number exceeds the sum subtracted, with the digit count of that sum plus one', () => {
+  test('the first number exceeds the sum subtracted and has the digits of that sum plus 1', () => {
     const random = seededRandom(21);
     const faults: string[] = [];
     for (let run = 0; run < 1500; run += 1) {
@@ -42,7 +44,11 @@ describe('generateSubtraction', () => {
       const [first, ...rest] = problems;
       const subtracted = -rest.reduce((a, b) => a + b, 0n);
       const restAllowed = rest.every(
-        (x) => x < 0n && isAllowed(-x, digits) && String(-x).length >= minDigit && String(-x).length <= maxDigit,
+        (x) =>
+          x < 0n &&
+          isAllowed(-x, digits) &&
+          String(-x).length >= minDigit &&
+          String(-x).length <= maxDigit,
       );
       if (
         problems.length !== numberCount ||

@@ -1,4 +1,10 @@
-import { ALL_DIGITS, digitCount, largestNumber, selectedDigits, smallestNumber } from './allowedNumbers';
+import {
+  ALL_DIGITS,
+  digitCount,
+  largestNumber,
+  selectedDigits,
+  smallestNumber,
+} from './allowedNumbers';
 import { drawNumber } from './drawNumber';
 import type { FlashProblemSet, RandomSource, SubtractionInput } from './types';
 
