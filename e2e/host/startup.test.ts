@@ -1,0 +1,101 @@
+import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { readFile } from 'node:fs/promises';
+import { join, resolve } from 'node:path';
+import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
+import { By } from 'selenium-webdriver';
+import mn from '../../app/i18n/catalogues/mn-mn.json';
+import { ORIGIN, appDrawn, buttonTexts, type HostRun, launchHost, makeProfile, type Profile } from './hostRun';
+
+const display = inject('display');
+const SITE = resolve(import.meta.dirname, '../../build/site');
+const sha256 = (bytes: Buffer) => createHash('sha256').update(bytes).digest('hex');
+
+function xdotool(...args: string[]) {
+  return execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display } }).toString();
+}
+
+describe('the started program', () => {
+  let profile: Profile;
+  let run: HostRun;
+
+  beforeAll(async () => {
+    profile = await makeProfile();
+    run = await launchHost(profile, display);
+    await appDrawn(run.driver);
+  });
+  afterAll(async () => {
+    await run?.stop();
+    await profile?.remove();
+  });
+
+  it('opens one centred 1024x720 window titled "ZinTaro Math" on the mode chooser', async () => {
+    const [window, ...others] = xdotool('search', '--name', '^ZinTaro Math$').trim().split('\n');
+    expect(others).toEqual([]);
+    const [screenWidth, screenHeight] = xdotool('getdisplaygeometry').trim().split(' ').map(Number);
+    const geometry = xdotool('getwindowgeometry', window);
+    expect(geometry).toContain('Geometry: 1024x720');
+    expect(geometry).toContain(`Position: ${(screenWidth - 1024) / 2},${(screenHeight - 720) / 2}`);
+
+    expect(await run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
+    expect(await buttonTexts(run.driver)).toContain(mn.student);
+  });
+
+  it.each([
+    ['/css/global.css', 'css/global.css', 'text/css'],
+    ['/images/logo.png', 'images/logo.png', 'image/png'],
+    ['/fonts/Rubik-Regular.ttf', 'fonts/Rubik-Regular.ttf', 'font/ttf'],
+    ['/tones/beep.mp3', 'tones/beep.mp3', 'audio/mpeg'],
+    ['/images/missing.png', 'index.html', 'text/html'],
+    ['/index.html?fresh=1#top', 'index.html', 'text/html'],
+  ])('answers %s with the bytes of %s as %s, allowing its own origin', async (path, file, type) => {
+    // The digest also shows the origin is a secure context: crypto.subtle exists only there.
+    const [status, contentType, allowedOrigin, digest] = await run.driver.executeAsyncScript<
+      [number, string, string, string]
+    >(
+      `const done = arguments[arguments.length - 1];
+       fetch(arguments[0]).then(async (r) => {
+         const sum = new Uint8Array(await crypto.subtle.digest('SHA-256', await r.arrayBuffer()));
+         done([r.status, r.headers.get('content-type'), r.headers.get('access-control-allow-origin'),
+           Array.from(sum, (b) => b.toString(16).padStart(2, '0')).join('')]);
+       });`,
+      path,
+    );
+    expect([status, contentType, allowedOrigin]).toEqual([200, type, ORIGIN]);
+    expect(digest).toBe(sha256(await readFile(join(SITE, file))));
+  });
+
+  it('shows the application again when "/programs" is loaded afresh', async () => {
+    await run.driver.get(`${ORIGIN}/programs`);
+    await appDrawn(run.driver);
+    expect(await run.driver.getTitle()).toBe('ZinTaro Math');
+    expect(run.stderr()).toContain('Asset `programs` not found; fallback to programs.html');
+  });
+
+  it('stays on its own origin and opens outside addresses only in the system browser', async () => {
+    await run.driver.get(`${ORIGIN}/`);
+    await appDrawn(run.driver);
+    // Pages open windows from a click; without one WebKit blocks window.open() by itself.
+    await run.driver.executeScript(`
+      const link = Object.assign(document.createElement('a'), {
+        id: 'outside-link', href: 'https://example.org/from-link', target: '_blank', textContent: 'link' });
+      const opener = Object.assign(document.createElement('button'), { id: 'opener', textContent: 'open' });
+      opener.onclick = () => {
+        window.open('https://example.org/from-window-open');
+        window.open('file:///etc/passwd');
+      };
+      document.body.prepend(link, opener);`);
+    // Refused first: had the page left, the clicks below would find nothing.
+    await run.driver.executeScript("location.href = 'https://example.org/away'");
+    await run.driver.findElement(By.id('outside-link')).click();
+    await run.driver.findElement(By.id('opener')).click();
+
+    await run.driver.wait(async () => (await profile.openedInBrowser()).length >= 2, 10_000);
+    expect((await profile.openedInBrowser()).sort()).toEqual([
+      'https://example.org/from-link',
+      'https://example.org/from-window-open',
+    ]);
+    expect(await run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
+    expect(await run.driver.getAllWindowHandles()).toHaveLength(1);
+  });
+});
