@@ -1,6 +1,8 @@
 import { defineConfig } from '@playwright/test';
 
-const port = Number(process.env.E2E_APP_PORT ?? 4173);
+// A port of this run's own, so several runs on one machine do not meet; workers inherit it.
+process.env.E2E_APP_PORT ??= String(20000 + (process.pid % 20000));
+const port = Number(process.env.E2E_APP_PORT);
 
 // The built application, served over HTTP as a browser would see it, driven in Debian's Chromium.
 export default defineConfig({
