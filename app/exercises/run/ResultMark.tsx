@@ -1,0 +1,18 @@
+import { faCheck, faXmark } from '@fortawesome/free-solid-svg-icons';
+import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
+import Box from '@mui/material/Box';
+
+export const verdictColour = (correct: boolean) => (correct ? 'success.main' : 'error.main');
+
+/** A tick in the success colour or a cross in the error colour. */
+export function ResultMark({ correct, size = 20 }: { correct: boolean; size?: number }) {
+  return (
+    <Box
+      component="span"
+      data-verdict={correct ? 'correct' : 'wrong'}
+      sx={{ color: verdictColour(correct), fontSize: size, display: 'inline-flex', width: size, justifyContent: 'center' }}
+    >
+      <FontAwesomeIcon icon={correct ? faCheck : faXmark} />
+    </Box>
+  );
+}
