@@ -13,12 +13,20 @@ export interface TableResultsProps {
   answers: readonly string[];
   /** How an answer is written; its text by default. */
   formatAnswer?: (text: string) => ReactNode;
+  /** How the given answer is written when it needs the verdict or shows something for no answer. */
+  formatGivenAnswer?: (text: string | undefined, correct: boolean) => ReactNode;
 }
 
 const CELL_RADIUS = '12px';
 
 /** One row per problem: number, verdict, problem, correct answer and the given answer. */
-export function TableResults({ problems, correctAnswers, answers, formatAnswer = (text) => text }: TableResultsProps) {
+export function TableResults({
+  problems,
+  correctAnswers,
+  answers,
+  formatAnswer = (text) => text,
+  formatGivenAnswer,
+}: TableResultsProps) {
   const { t } = useTranslation();
   const last = problems.length - 1;
   return (
@@ -75,7 +83,7 @@ export function TableResults({ problems, correctAnswers, answers, formatAnswer =
                 borderBottomRightRadius: index === last ? CELL_RADIUS : 0,
               }}
             >
-              {shown === '-' ? '-' : formatAnswer(shown)}
+              {formatGivenAnswer ? formatGivenAnswer(answer, correct) : shown === '-' ? '-' : formatAnswer(shown)}
             </Typography>
           </Box>
         );
