@@ -31,6 +31,7 @@ run: build
 
 lint:
 	npm run -s typecheck -w app
+	npx tsc --noEmit -p e2e
 	npm run -s lint -w app
 	scripts/check-format
 
