@@ -20,7 +20,7 @@ const CELL = 25;
 function CellRow({ text, width }: { text: string; width: number }) {
   const cells = [...text.padStart(width, ' ')];
   return (
-    <Box sx={{ display: 'flex' }}>
+    <Box data-line sx={{ display: 'flex' }}>
       {cells.map((char, index) => (
         <Box key={index} component="span" sx={{ width: CELL, textAlign: 'center', whiteSpace: 'pre' }}>
           {char}

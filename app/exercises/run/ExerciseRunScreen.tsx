@@ -1,5 +1,8 @@
 import type { ReactElement } from 'react';
 import { useAppSelector, type ExerciseKey } from '../../store';
+import { CalendarPlayer } from '../calendar/CalendarPlayer';
+import { FingerClickPlayer } from '../finger/FingerClickPlayer';
+import { FingerReadPlayer } from '../finger/FingerReadPlayer';
 import { PlayerPlaceholder } from './PlayerPlaceholder';
 
 // Each player owns its run controller, so every visit of the screen starts afresh.
@@ -9,9 +12,9 @@ const PLAYERS: Partial<Record<ExerciseKey, () => ReactElement>> = {
   additionAndSubtraction: () => <PlayerPlaceholder />,
   addition10: () => <PlayerPlaceholder />,
   multiplication: () => <PlayerPlaceholder />,
-  fingerRead: () => <PlayerPlaceholder />,
-  fingerClick: () => <PlayerPlaceholder />,
-  humanCalendar: () => <PlayerPlaceholder />,
+  fingerRead: () => <FingerReadPlayer />,
+  fingerClick: () => <FingerClickPlayer />,
+  humanCalendar: () => <CalendarPlayer />,
 };
 
 const divisionPlayer = () => <PlayerPlaceholder />;
