@@ -1,0 +1,131 @@
+import Box from '@mui/material/Box';
+import { alpha, useTheme } from '@mui/material/styles';
+import { useEffect, useRef, type ReactNode } from 'react';
+import { CELL_SIZE, DigitCells, NUMBER_COLOR } from './DigitCells';
+
+export interface ColumnProblemProps {
+  /** The numbers, top to bottom. */
+  numbers: readonly bigint[];
+  sign: '+' | '×';
+  /** One character per answer cell; a space is an empty cell. */
+  answer: string;
+  /** Width of the overlay's band, in cells. */
+  overlayWidth: number;
+  selectedColumn: number;
+  setSelectedColumn: (cell: number) => void;
+  /** Drawn above the numbers: the addition's column groups or the multiplication's marks. */
+  overlay: ReactNode;
+}
+
+/** One problem written in a column, right-aligned: overlay, numbers, then the row of answer cells. */
+export function ColumnProblem({
+  numbers,
+  sign,
+  answer,
+  overlayWidth,
+  selectedColumn,
+  setSelectedColumn,
+  overlay,
+}: ColumnProblemProps) {
+  const theme = useTheme();
+  return (
+    <Box sx={{ display: 'inline-flex', flexDirection: 'column', alignItems: 'flex-end' }}>
+      <Box sx={{ position: 'relative', zIndex: 1, width: overlayWidth * CELL_SIZE }}>{overlay}</Box>
+      <Box sx={{ display: 'flex', alignItems: 'center', mb: 2 }}>
+        <DigitCells text={sign} color={theme.palette.grey[500]} />
+        <Box sx={{ display: 'flex', flexDirection: 'column', alignItems: 'flex-end' }}>
+          {numbers.map((number, row) => (
+            <DigitCells key={row} text={number.toString()} testId="column-number" />
+          ))}
+        </Box>
+      </Box>
+      <Box
+        sx={{
+          position: 'relative',
+          zIndex: 2,
+          width: '100%',
+          display: 'flex',
+          justifyContent: 'flex-end',
+          pt: 2,
+          borderTop: `3px solid ${alpha(NUMBER_COLOR, 0.8)}`,
+        }}
+      >
+        <AnswerCells answer={answer} selectedColumn={selectedColumn} setSelectedColumn={setSelectedColumn} />
+      </Box>
+    </Box>
+  );
+}
+
+type AnswerCellsProps = Pick<ColumnProblemProps, 'answer' | 'selectedColumn' | 'setSelectedColumn'>;
+
+// The cells show the answer but never edit it: the player's key handler does. The selected cell
+// keeps the focus, so the keys always reach the page and never a stray button.
+function AnswerCells({ answer, selectedColumn, setSelectedColumn }: AnswerCellsProps) {
+  const theme = useTheme();
+  const selectedCell = useRef<HTMLInputElement | null>(null);
+  const refocus = useRef<number | undefined>(undefined);
+
+  useEffect(() => {
+    selectedCell.current?.focus();
+  }, [selectedColumn, answer.length]);
+  useEffect(() => () => window.clearTimeout(refocus.current), []);
+
+  const takeFocusBack = () => {
+    window.clearTimeout(refocus.current);
+    // After the blur has finished; a pressed cell has become the selected one by then.
+    refocus.current = window.setTimeout(() => {
+      if (document.activeElement !== selectedCell.current) selectedCell.current?.focus();
+    });
+  };
+
+  return (
+    <Box sx={{ display: 'flex' }}>
+      {[...answer].map((character, cell) => {
+        const selected = cell === selectedColumn;
+        return (
+          <Box
+            key={cell}
+            sx={{
+              width: CELL_SIZE,
+              height: CELL_SIZE,
+              boxSizing: 'border-box',
+              bgcolor: '#fff',
+              border: `1px solid ${theme.palette.grey[600]}`,
+              borderRadius: '6px',
+              boxShadow: selected
+                ? `inset 0 0 0 3px ${theme.palette.primary.main}, 0 0 0 4px ${alpha(theme.palette.primary.main, 0.25)}`
+                : undefined,
+              transition: 'box-shadow 120ms',
+            }}
+          >
+            <Box
+              component="input"
+              ref={selected ? selectedCell : undefined}
+              data-testid="answer-cell"
+              readOnly
+              value={character === ' ' ? '' : character}
+              aria-current={selected || undefined}
+              onClick={() => setSelectedColumn(cell)}
+              onBlur={selected ? takeFocusBack : undefined}
+              sx={{
+                width: '100%',
+                height: '100%',
+                p: 0,
+                border: 'none',
+                outline: 'none',
+                bgcolor: 'transparent',
+                textAlign: 'center',
+                fontFamily: 'inherit',
+                fontSize: CELL_SIZE * 0.75,
+                fontWeight: 500,
+                color: NUMBER_COLOR,
+                caretColor: 'transparent',
+                cursor: 'pointer',
+              }}
+            />
+          </Box>
+        );
+      })}
+    </Box>
+  );
+}
