@@ -1,4 +1,4 @@
-export type DateFormat = 'YYYY-MM-DD' | 'DD-MM-YYYY';
+import type { DateFormat } from '../../store';
 
 /** The answer buttons in order: the value is the ISO weekday, the label a translation key. */
 export const WEEKDAYS = [

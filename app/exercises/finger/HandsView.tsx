@@ -52,8 +52,10 @@ function Hand({ side, handWidth, value, onChange, rotated, error }: HandProps) {
     value !== null && value !== undefined && isFingerLit(value, side, position);
   return (
     <Box
+      component="span"
       data-hand={side}
       sx={{
+        display: 'block',
         position: 'relative',
         flex: '0 0 auto',
         width: handWidth,
@@ -66,6 +68,7 @@ function Hand({ side, handWidth, value, onChange, rotated, error }: HandProps) {
     >
       {FINGER_POSITIONS.filter(lit).map((position) => (
         <Box
+          component="span"
           key={position}
           data-glow={position}
           sx={{
@@ -101,17 +104,20 @@ function Hand({ side, handWidth, value, onChange, rotated, error }: HandProps) {
   );
 }
 
-/** The two counting hands, tens on the left and units on the right, with their lit fingers. */
+/**
+ * The two counting hands, tens on the left and units on the right, with their lit fingers. Built
+ * of inline elements so that it may stand inside a line of text, such as a results cell.
+ */
 export function HandsView({ width, type, rotated = false, ...hand }: HandsViewProps) {
   const handWidth = rotated ? width / 2 : width / 2 - 2 * MARGIN;
   const showsLeft = type !== 'rightHand';
   const showsRight = type !== 'leftHand';
   return (
-    <Box sx={{ display: 'flex', justifyContent: 'space-between', width }}>
+    <Box component="span" sx={{ display: 'flex', justifyContent: 'space-between', width }}>
       {showsLeft ? (
         <Hand side="left" handWidth={handWidth} rotated={rotated} {...hand} />
       ) : (
-        <Box sx={{ flex: '0 0 auto', width: handWidth, mx: rotated ? 0 : `${MARGIN}px` }} />
+        <Box component="span" sx={{ flex: '0 0 auto', width: handWidth, mx: rotated ? 0 : `${MARGIN}px` }} />
       )}
       {showsRight && <Hand side="right" handWidth={handWidth} rotated={rotated} {...hand} />}
     </Box>
