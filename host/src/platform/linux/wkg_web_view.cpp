@@ -54,7 +54,7 @@ GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer) {
   return nullptr;
 }
 
-// The name "firstDraw" is what the benchmark's probe script posts to.
+// The benchmark's probe script posts to "firstDraw" with the page's own timings as text.
 void install_first_draw_probe(WebKitUserContentManager* content, const std::string& script) {
   WebKitUserScript* probe =
       webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -62,12 +62,15 @@ void install_first_draw_probe(WebKitUserContentManager* content, const std::stri
   webkit_user_content_manager_add_script(content, probe);
   webkit_user_script_unref(probe);
   webkit_user_content_manager_register_script_message_handler(content, "firstDraw");
-  g_signal_connect(content, "script-message-received::firstDraw",
-                   G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult*, gpointer) {
-                     std::printf("first-drawn %" G_GINT64_FORMAT "\n", g_get_monotonic_time());
-                     std::fflush(stdout);
-                   }),
-                   nullptr);
+  g_signal_connect(
+      content, "script-message-received::firstDraw",
+      G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer) {
+        const gint64 now = g_get_monotonic_time();
+        const GCharPtr timings(jsc_value_to_string(webkit_javascript_result_get_js_value(message)));
+        std::printf("first-drawn %" G_GINT64_FORMAT " %s\n", now, timings.get());
+        std::fflush(stdout);
+      }),
+      nullptr);
 }
 
 // WebDriver sessions drive the existing view instead of asking for a browser window.
@@ -100,8 +103,11 @@ GObjectPtr<WebKitWebContext> create_web_context(const WindowSpec& spec, SchemeSe
 
 WebKitWebView* create_web_view(WebKitWebContext* context, const WindowSpec& spec,
                                const std::string& origin) {
-  const GObjectPtr<WebKitSettings> settings(
-      webkit_settings_new_with_settings("enable-developer-extras", FALSE, nullptr));
+  // Painting without GL: the first screen shows several times sooner where GL is software
+  // (measured under Xvfb with Mesa), and the pages are plain 2D.
+  const GObjectPtr<WebKitSettings> settings(webkit_settings_new_with_settings(
+      "enable-developer-extras", FALSE, "hardware-acceleration-policy",
+      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr));
   const GObjectPtr<WebKitWebsitePolicies> policies(
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
   const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());

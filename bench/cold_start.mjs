@@ -1,0 +1,155 @@
+// Cold start to the first drawn screen and proportional memory at that moment: the host against
+// a bare WebKitGTK window, in pairs, each start with a fresh home folder.
+//   node bench/cold_start.mjs [pairs=10]   (BENCH_HOST=<executable> measures another build)
+import { spawn } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { createInterface } from 'node:readline';
+
+const root = resolve(import.meta.dirname, '..');
+const probe = join(root, 'bench/first_draw.js');
+const programs = {
+  host: process.env.BENCH_HOST ?? join(root, 'build/host/zintaro-math'),
+  bare: join(root, 'build/bench/bare_window'),
+};
+const pairs = Number(process.argv[2] ?? 10);
+
+function childrenOf(pid) {
+  const children = [];
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      // The command name may hold spaces; the fields after its closing parenthesis do not.
+      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (parent === pid) children.push(Number(entry));
+    } catch {
+      // The process ended while being read.
+    }
+  }
+  return children;
+}
+
+function processTree(pid) {
+  const tree = [pid];
+  for (let i = 0; i < tree.length; i++) tree.push(...childrenOf(tree[i]));
+  return tree;
+}
+
+function pssKiB(pid) {
+  try {
+    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    return Number(/^Pss:\s+(\d+) kB/m.exec(rollup)[1]);
+  } catch {
+    return 0;
+  }
+}
+
+const commandOf = (pid) => {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+  } catch {
+    return '?';
+  }
+};
+
+async function startOnce(name) {
+  const home = mkdtempSync(join(tmpdir(), 'zintaro-bench-'));
+  const env = {
+    ...process.env,
+    HOME: home,
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+    ZINTARO_FIRST_DRAW_PROBE: probe,
+  };
+  const started = process.hrtime.bigint();
+  const child = spawn(programs[name], [], { env, stdio: ['ignore', 'pipe', 'ignore'] });
+  const exited = new Promise((done) => child.once('exit', done));
+  const drawn = await new Promise((done, fail) => {
+    const timer = setTimeout(() => fail(new Error(`${name}: no first draw within 30 s`)), 30_000);
+    createInterface({ input: child.stdout }).on('line', (line) => {
+      const match = /^first-drawn (\d+) (.*)$/.exec(line);
+      if (match) {
+        clearTimeout(timer);
+        done({ at: BigInt(match[1]) * 1000n, page: JSON.parse(match[2]) });
+      }
+    });
+    child.once('exit', () => fail(new Error(`${name} ended before drawing`)));
+  });
+  const tree = processTree(child.pid);
+  const memory = tree.map((pid) => ({ command: commandOf(pid), pss: pssKiB(pid) }));
+  child.kill();
+  await exited;
+  for (const pid of tree.slice(1)) {
+    try {
+      process.kill(pid);
+    } catch {
+      // Already gone with its parent.
+    }
+  }
+  rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+  const ms = Number(drawn.at - started) / 1e6;
+  const { response, ready, content, frame, drawn: shown } = drawn.page;
+  // Where the time went: start-up until the page's navigation began, then the page itself.
+  const phases = {
+    'until navigation': ms - shown,
+    'start page answered': response,
+    'scripts run (DOM ready)': ready - response,
+    'root filled': content - ready,
+    'first frame': frame - content,
+    'second frame': shown - frame,
+  };
+  return { ms, phases, memory };
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const totalMiB = (memory) => memory.reduce((sum, p) => sum + p.pss, 0) / 1024;
+const fixed = (value, digits = 0) => value.toFixed(digits).padStart(9);
+
+// One pair first, not counted, so both programs start from the same warm file cache.
+await startOnce('host');
+await startOnce('bare');
+
+const rows = [];
+for (let i = 0; i < pairs; i++) {
+  // Alternate which goes first so neither profits from the other's leftovers.
+  const order = i % 2 ? ['bare', 'host'] : ['host', 'bare'];
+  const pair = {};
+  for (const name of order) pair[name] = await startOnce(name);
+  rows.push(pair);
+}
+
+console.log('run   host ms   bare ms     ratio  host MiB  bare MiB   (first drawn screen; PSS)');
+rows.forEach(({ host, bare }, i) =>
+  console.log(
+    `${String(i + 1).padStart(3)}${fixed(host.ms)}${fixed(bare.ms)}${fixed(host.ms / bare.ms, 2)}` +
+      `${fixed(totalMiB(host.memory))}${fixed(totalMiB(bare.memory))}`,
+  ),
+);
+const ratio = median(rows.map(({ host, bare }) => host.ms / bare.ms));
+console.log(
+  `med${fixed(median(rows.map((r) => r.host.ms)))}${fixed(median(rows.map((r) => r.bare.ms)))}` +
+    `${fixed(ratio, 2)}${fixed(median(rows.map((r) => totalMiB(r.host.memory))))}` +
+    `${fixed(median(rows.map((r) => totalMiB(r.bare.memory))))}`,
+);
+for (const name of ['host', 'bare']) {
+  const byCommand = {};
+  for (const row of rows) {
+    for (const { command, pss } of row[name].memory) (byCommand[command] ??= []).push(pss / 1024);
+  }
+  const parts = Object.entries(byCommand).map(([command, mib]) => `${command} ${median(mib).toFixed(0)}`);
+  console.log(`${name} processes, median MiB: ${parts.join(', ')}`);
+}
+for (const name of ['host', 'bare']) {
+  const phases = Object.keys(rows[0][name].phases).map(
+    (phase) => `${phase} ${median(rows.map((row) => row[name].phases[phase])).toFixed(0)}`,
+  );
+  console.log(`${name} phases, median ms: ${phases.join(', ')}`);
+}
+console.log(`median start-up ratio ${ratio.toFixed(2)} (target <= 1.3)`);
