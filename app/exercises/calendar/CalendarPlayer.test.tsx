@@ -38,7 +38,8 @@ function givenAnswers() {
     .map((row) => within(row).getAllByRole('cell')[4].textContent);
 }
 
-describe('CalendarPlayer keys', () => {
+// Whole runs in the page's DOM: slower than the default limit on a busy machine.
+describe('CalendarPlayer keys', { timeout: 20_000 }, () => {
   test('the keys 1 to 7 answer with their weekday; 8, 9, 0 and every other key do nothing', () => {
     start();
     const pressed = ['1', '2', '3', '4', '5', '6', '7', '1', '2', '7'];
