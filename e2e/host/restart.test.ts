@@ -1,7 +1,14 @@
 import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
 import { By } from 'selenium-webdriver';
 import en from '../../app/i18n/catalogues/en-us.json';
-import { appDrawn, buttonTexts, type HostRun, launchHost, makeProfile, type Profile } from './hostRun';
+import {
+  appDrawn,
+  buttonTexts,
+  type HostRun,
+  launchHost,
+  makeProfile,
+  type Profile,
+} from './hostRun';
 
 const display = inject('display');
 
@@ -26,7 +33,8 @@ describe('closing and starting the program again', () => {
   it('ends the process with exit code 0 when the window closes', async () => {
     const run = await start();
     await run.driver.findElement(By.css('[aria-haspopup="listbox"]')).click();
-    await run.driver.findElement(By.xpath('//*[@role="option"][normalize-space()="English"]')).click();
+    const english = By.xpath('//*[@role="option"][normalize-space()="English"]');
+    await run.driver.findElement(english).click();
     await run.driver.wait(async () => (await buttonTexts(run.driver)).includes(en.student), 5_000);
 
     await run.driver.close();

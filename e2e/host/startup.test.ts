@@ -1,18 +1,27 @@
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
 import { By } from 'selenium-webdriver';
 import mn from '../../app/i18n/catalogues/mn-mn.json';
-import { ORIGIN, appDrawn, buttonTexts, type HostRun, launchHost, makeProfile, type Profile } from './hostRun';
+import {
+  EXECUTABLE,
+  ORIGIN,
+  appDrawn,
+  buttonTexts,
+  type HostRun,
+  launchHost,
+  makeProfile,
+  type Profile,
+} from './hostRun';
 
 const display = inject('display');
 const SITE = resolve(import.meta.dirname, '../../build/site');
 const sha256 = (bytes: Buffer) => createHash('sha256').update(bytes).digest('hex');
 
-function xdotool(...args: string[]) {
-  return execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display } }).toString();
+function onDisplay(command: string, ...args: string[]) {
+  return execFileSync(command, args, { env: { ...process.env, DISPLAY: display } }).toString();
 }
 
 describe('the started program', () => {
@@ -30,12 +39,16 @@ describe('the started program', () => {
   });
 
   it('opens one centred 1024x720 window titled "ZinTaro Math" on the mode chooser', async () => {
-    const [window, ...others] = xdotool('search', '--name', '^ZinTaro Math$').trim().split('\n');
-    expect(others).toEqual([]);
-    const [screenWidth, screenHeight] = xdotool('getdisplaygeometry').trim().split(' ').map(Number);
-    const geometry = xdotool('getwindowgeometry', window);
+    const windows = onDisplay('xdotool', 'search', '--onlyvisible', '--name', '^ZinTaro Math$')
+      .trim()
+      .split('\n');
+    expect(windows).toHaveLength(1);
+    const [window] = windows;
+    const [width, height] = onDisplay('xdotool', 'getdisplaygeometry').trim().split(' ');
+    const geometry = onDisplay('xdotool', 'getwindowgeometry', window);
     expect(geometry).toContain('Geometry: 1024x720');
-    expect(geometry).toContain(`Position: ${(screenWidth - 1024) / 2},${(screenHeight - 720) / 2}`);
+    expect(geometry).toContain(`Position: ${(+width - 1024) / 2},${(+height - 720) / 2}`);
+    expect(onDisplay('xprop', '-id', window, '_NET_WM_ICON')).toContain('Icon (32 x 32)');
 
     expect(await run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
     expect(await buttonTexts(run.driver)).toContain(mn.student);
@@ -56,8 +69,9 @@ describe('the started program', () => {
       `const done = arguments[arguments.length - 1];
        fetch(arguments[0]).then(async (r) => {
          const sum = new Uint8Array(await crypto.subtle.digest('SHA-256', await r.arrayBuffer()));
-         done([r.status, r.headers.get('content-type'), r.headers.get('access-control-allow-origin'),
-           Array.from(sum, (b) => b.toString(16).padStart(2, '0')).join('')]);
+         const hex = Array.from(sum, (b) => b.toString(16).padStart(2, '0')).join('');
+         const header = (name) => r.headers.get(name);
+         done([r.status, header('content-type'), header('access-control-allow-origin'), hex]);
        });`,
       path,
     );
@@ -72,14 +86,15 @@ describe('the started program', () => {
     expect(run.stderr()).toContain('Asset `programs` not found; fallback to programs.html');
   });
 
-  it('stays on its own origin and opens outside addresses only in the system browser', async () => {
+  it('stays on its origin and opens outside addresses only in the system browser', async () => {
     await run.driver.get(`${ORIGIN}/`);
     await appDrawn(run.driver);
     // Pages open windows from a click; without one WebKit blocks window.open() by itself.
     await run.driver.executeScript(`
       const link = Object.assign(document.createElement('a'), {
-        id: 'outside-link', href: 'https://example.org/from-link', target: '_blank', textContent: 'link' });
-      const opener = Object.assign(document.createElement('button'), { id: 'opener', textContent: 'open' });
+        id: 'outside-link', href: 'https://example.org/from-link', target: '_blank' });
+      const opener = Object.assign(document.createElement('button'), { id: 'opener' });
+      link.textContent = opener.textContent = 'outside';
       opener.onclick = () => {
         window.open('https://example.org/from-window-open');
         window.open('file:///etc/passwd');
@@ -97,5 +112,18 @@ describe('the started program', () => {
     ]);
     expect(await run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
     expect(await run.driver.getAllWindowHandles()).toHaveLength(1);
+  });
+});
+
+describe('a start without a display', () => {
+  it('fails with a message on standard error and a non-zero exit code', async () => {
+    const profile = await makeProfile();
+    const started = spawnSync(EXECUTABLE, [], {
+      env: { ...process.env, ...profile.env, DISPLAY: '', WAYLAND_DISPLAY: '' },
+      timeout: 20_000,
+    });
+    await profile.remove();
+    expect(started.status).not.toBe(0);
+    expect(started.stderr.toString()).toMatch(/^ZinTaro Math failed to run: /m);
   });
 });

@@ -84,6 +84,9 @@ class GtkMainWindow final : public MainWindow {
 
 Result<std::unique_ptr<MainWindow>> create_main_window(const WindowSpec& spec,
                                                        SchemeHandler handler) {
+  // Desktops match windows to their desktop entry by this name.
+  g_set_prgname(spec.identifier.c_str());
+  g_set_application_name(spec.title.c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     return Error{"the display cannot be opened (is DISPLAY or WAYLAND_DISPLAY set?)"};
   }
