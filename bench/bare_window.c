@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
   gtk_init(&argc, &argv);
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   const char* probe = g_getenv("ZINTARO_FIRST_DRAW_PROBE");
-  if (probe != NULL)
-    install_probe(content, probe);
+  if (probe != NULL) install_probe(content, probe);
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(window), 1024, 720);

@@ -28,8 +28,7 @@ int fail(std::string_view reason) {
 
 std::vector<std::uint8_t> window_icon() {
   const assets::AssetTable icons = assets::icon_assets();
-  if (icons.empty())
-    return {};
+  if (icons.empty()) return {};
   auto png = assets::decompress(icons.front());
   if (!png) {
     write_diagnostic(png.error().message);
@@ -54,8 +53,7 @@ platform::WindowSpec main_window_spec(platform::TestHooks hooks) {
 platform::SchemeHandler serving_from(const assets::AssetServer& server) {
   return [&server](std::string_view path) -> Result<platform::SchemeResponse> {
     auto asset = server.serve(path);
-    if (!asset)
-      return asset.error();
+    if (!asset) return asset.error();
     return platform::SchemeResponse{std::move(asset.value().body),
                                     std::string(asset.value().content_type)};
   };
@@ -65,18 +63,15 @@ platform::SchemeHandler serving_from(const assets::AssetServer& server) {
 
 int main(int argc, char** argv) {
   const std::string_view first_argument = argc > 1 ? argv[1] : "";
-  if (instance::hand_over_to_running_copy(app::identifier, first_argument))
-    return 0;
+  if (instance::hand_over_to_running_copy(app::identifier, first_argument)) return 0;
 
   auto hooks = test_hooks_from_environment();
-  if (!hooks)
-    return fail(hooks.error().message);
+  if (!hooks) return fail(hooks.error().message);
   const assets::AssetServer server(assets::site_assets(), write_diagnostic);
 
   auto window = platform::create_main_window(main_window_spec(std::move(hooks).value()),
                                              serving_from(server));
-  if (!window)
-    return fail(window.error().message);
+  if (!window) return fail(window.error().message);
 
   if (const auto hooked = link_scheme::run_startup_hook(app::identifier, first_argument); !hooked) {
     return fail(hooked.error().message);

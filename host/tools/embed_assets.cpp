@@ -27,8 +27,7 @@ struct SourceFile {
 
 std::optional<std::vector<std::uint8_t>> read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return std::nullopt;
+  if (!in) return std::nullopt;
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -49,8 +48,7 @@ std::vector<SourceFile> files_of(const fs::path& input) {
     files.push_back({"/" + input.filename().generic_string(), input});
   } else {
     for (const auto& entry : fs::recursive_directory_iterator(input)) {
-      if (!entry.is_regular_file())
-        continue;
+      if (!entry.is_regular_file()) continue;
       files.push_back(
           {"/" + entry.path().lexically_relative(input).generic_string(), entry.path()});
     }
@@ -72,8 +70,7 @@ void write_literal(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
       std::snprintf(escaped, sizeof escaped, "\\%03o", c);
       out << escaped;
     }
-    if (i % 100 == 99)
-      out << "\"\n\"";
+    if (i % 100 == 99) out << "\"\n\"";
   }
   out << '"';
 }

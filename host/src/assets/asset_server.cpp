@@ -47,25 +47,21 @@ const AssetEntry* AssetServer::find(std::string_view key) const {
 
 const AssetEntry* AssetServer::resolve(std::string_view request_path) const {
   const std::string path = site_path_of(request_path);
-  if (const auto* hit = find(key_of(path)))
-    return hit;
+  if (const auto* hit = find(key_of(path))) return hit;
   const std::string shown = printable(path);
   diagnostics_("Asset `" + shown + "` not found; fallback to " + shown + ".html");
   for (const std::string& fallback :
        {key_of(path, ".html"), key_of(path, "/index.html"), key_of(kStartPage)}) {
-    if (const auto* hit = find(fallback))
-      return hit;
+    if (const auto* hit = find(fallback)) return hit;
   }
   return nullptr;
 }
 
 Result<ServedAsset> AssetServer::serve(std::string_view request_path) const {
   const AssetEntry* entry = resolve(request_path);
-  if (entry == nullptr)
-    return Error{"the asset table has no start page"};
+  if (entry == nullptr) return Error{"the asset table has no start page"};
   auto bytes = decompress(*entry);
-  if (!bytes)
-    return bytes.error();
+  if (!bytes) return bytes.error();
   const std::string_view type = content_type_of(entry->key, bytes.value());
   return ServedAsset{entry->key, type, std::move(bytes).value()};
 }

@@ -27,12 +27,10 @@ bool is_truetype(std::span<const std::uint8_t> bytes) {
 
 bool is_mp3(std::span<const std::uint8_t> bytes) {
   static constexpr std::array<std::uint8_t, 3> id3_tag{'I', 'D', '3'};
-  if (starts_with(bytes, id3_tag))
-    return true;
+  if (starts_with(bytes, id3_tag)) return true;
   // A bare MPEG audio frame: 11 sync bits, a version other than the reserved one, and a layer
   // other than 0 (layer 0 is how AAC's ADTS header begins).
-  if (bytes.size() < 2 || bytes[0] != 0xff || (bytes[1] & 0xe0) != 0xe0)
-    return false;
+  if (bytes.size() < 2 || bytes[0] != 0xff || (bytes[1] & 0xe0) != 0xe0) return false;
   const int version = (bytes[1] >> 3) & 0x3;
   const int layer = (bytes[1] >> 1) & 0x3;
   return version != 1 && layer != 0;
@@ -42,8 +40,7 @@ std::string lower_extension(std::string_view path) {
   const auto slash = path.find_last_of('/');
   const auto name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   const auto dot = name.find_last_of('.');
-  if (dot == std::string_view::npos)
-    return {};
+  if (dot == std::string_view::npos) return {};
   std::string extension(name.substr(dot + 1));
   std::ranges::transform(extension, extension.begin(),
                          [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -66,16 +63,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kTypesBy
 }  // namespace
 
 std::string_view content_type_of(std::string_view path, std::span<const std::uint8_t> bytes) {
-  if (is_png(bytes))
-    return "image/png";
-  if (is_truetype(bytes))
-    return "font/ttf";
-  if (is_mp3(bytes))
-    return "audio/mpeg";
+  if (is_png(bytes)) return "image/png";
+  if (is_truetype(bytes)) return "font/ttf";
+  if (is_mp3(bytes)) return "audio/mpeg";
   const std::string extension = lower_extension(path);
   for (const auto& [known, type] : kTypesByExtension) {
-    if (known == extension)
-      return type;
+    if (known == extension) return type;
   }
   return "application/octet-stream";
 }

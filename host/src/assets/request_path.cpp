@@ -6,12 +6,9 @@ namespace zintaro::assets {
 namespace {
 
 std::optional<int> hex_value(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return std::nullopt;
 }
 
@@ -38,13 +35,10 @@ std::string percent_decode(std::string_view text) {
 
 std::string site_path_of(std::string_view request_path) {
   std::string_view path = request_path.substr(0, request_path.find_first_of("?#"));
-  if (path.ends_with('/'))
-    path.remove_suffix(1);
+  if (path.ends_with('/')) path.remove_suffix(1);
   std::string decoded = percent_decode(path);
-  if (decoded.empty())
-    return "index.html";
-  if (decoded.front() == '/')
-    decoded.erase(0, 1);
+  if (decoded.empty()) return "index.html";
+  if (decoded.front() == '/') decoded.erase(0, 1);
   return decoded;
 }
 

@@ -15,8 +15,7 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
 }
 
 bool is_within(std::string_view uri, std::string_view origin) {
-  if (!starts_with_ignoring_case(uri, origin))
-    return false;
+  if (!starts_with_ignoring_case(uri, origin)) return false;
   // "zintaro://app.localhost.example.org" shares the prefix but is another host.
   return uri.size() == origin.size() ||
          std::string_view("/?#").find(uri[origin.size()]) != std::string_view::npos;

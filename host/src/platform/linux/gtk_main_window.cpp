@@ -15,8 +15,7 @@ namespace {
 GObjectPtr<GdkPixbuf> pixbuf_from_png(const std::vector<std::uint8_t>& png) {
   const GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
   const bool loaded = gdk_pixbuf_loader_write(loader.get(), png.data(), png.size(), nullptr);
-  if (!gdk_pixbuf_loader_close(loader.get(), nullptr) || !loaded)
-    return nullptr;
+  if (!gdk_pixbuf_loader_close(loader.get(), nullptr) || !loaded) return nullptr;
   return GObjectPtr<GdkPixbuf>(
       GDK_PIXBUF(g_object_ref(gdk_pixbuf_loader_get_pixbuf(loader.get()))));
 }
@@ -24,15 +23,13 @@ GObjectPtr<GdkPixbuf> pixbuf_from_png(const std::vector<std::uint8_t>& png) {
 // Drops from other programs (files above all) are taken here and never reach the page; drags
 // within the page keep working.
 gboolean on_drag_motion(GtkWidget*, GdkDragContext* drag, gint, gint, guint time, gpointer) {
-  if (gtk_drag_get_source_widget(drag) != nullptr)
-    return FALSE;
+  if (gtk_drag_get_source_widget(drag) != nullptr) return FALSE;
   gdk_drag_status(drag, static_cast<GdkDragAction>(0), time);
   return TRUE;
 }
 
 gboolean on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint time, gpointer) {
-  if (gtk_drag_get_source_widget(drag) != nullptr)
-    return FALSE;
+  if (gtk_drag_get_source_widget(drag) != nullptr) return FALSE;
   gtk_drag_finish(drag, FALSE, FALSE, time);
   return TRUE;
 }
@@ -65,8 +62,7 @@ class GtkMainWindow final : public MainWindow {
 
  private:
   void set_icon(const std::vector<std::uint8_t>& png) {
-    if (png.empty())
-      return;
+    if (png.empty()) return;
     if (const auto icon = pixbuf_from_png(png)) {
       gtk_window_set_icon(GTK_WINDOW(window_), icon.get());
     } else {

@@ -27,8 +27,7 @@ const gchar* request_uri(WebKitNavigationAction* action) {
 
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer origin) {
-  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
-    return FALSE;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
   const gchar* uri = request_uri(webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision)));
   const auto verdict =
@@ -39,8 +38,7 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
     webkit_policy_decision_use(decision);
     return TRUE;
   }
-  if (verdict == navigation::Verdict::open_in_browser)
-    open_in_system_browser(uri);
+  if (verdict == navigation::Verdict::open_in_browser) open_in_system_browser(uri);
   webkit_policy_decision_ignore(decision);
   return TRUE;
 }
@@ -118,8 +116,7 @@ WebKitWebView* create_web_view(WebKitWebContext* context, const WindowSpec& spec
       WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings.get(),
       "user-content-manager", content.get(), "website-policies", policies.get(),
       "is-controlled-by-automation", spec.test_hooks.automation ? TRUE : FALSE, nullptr));
-  if (spec.test_hooks.automation)
-    allow_automation(context, view);
+  if (spec.test_hooks.automation) allow_automation(context, view);
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy),
                    const_cast<std::string*>(&origin));
   g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
