@@ -53,7 +53,7 @@ export function ColumnResults({ sign, problems, correctAnswers, answers }: Colum
             <Stack alignItems="center">
               <Typography component="div" variant="exerciseNumber" sx={{ color: 'grey.A100' }}>
                 <Stack direction="row" alignItems="center">
-                  <Box component="span" sx={{ width: CELL, textAlign: 'center', color: 'grey.500' }}>
+                  <Box component="span" sx={{ width: CELL, textAlign: 'center', fontSize: 22, color: 'grey.600' }}>
                     {sign}
                   </Box>
                   <Box>

@@ -34,8 +34,8 @@ export function TableResults({
       role="table"
       sx={{
         display: 'grid',
-        gridTemplateColumns: '28px 24px 1fr auto minmax(100px, auto)',
-        columnGap: 3,
+        // Cells carry their own spacing, so the row separators run unbroken.
+        gridTemplateColumns: '32px 36px 1fr auto minmax(100px, auto)',
         alignItems: 'stretch',
       }}
     >
@@ -57,13 +57,13 @@ export function TableResults({
             <Typography role="cell" variant="exerciseLabel" sx={{ ...cellText, color: 'grey.500' }}>
               {index + 1}
             </Typography>
-            <Box role="cell" sx={cellText}>
+            <Box role="cell" sx={{ ...cellText, justifyContent: 'center' }}>
               <ResultMark correct={correct} />
             </Box>
             <Typography role="cell" variant="body1" sx={{ ...cellText, color: 'grey.A100' }}>
               {problem}
             </Typography>
-            <Typography role="cell" variant="exerciseNumber" sx={{ ...cellText, color: 'grey.A100', justifyContent: 'flex-end' }}>
+            <Typography role="cell" variant="exerciseNumber" sx={{ ...cellText, color: 'grey.A100', justifyContent: 'flex-end', px: 4 }}>
               {formatAnswer(correctAnswers[index].toString())}
             </Typography>
             <Typography
