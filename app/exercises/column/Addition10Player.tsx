@@ -12,10 +12,20 @@ export function Addition10Player() {
       sign="+"
       generate={() => generateAddition10(settings)}
       timer={({ counter, onTimeFinish }) => (
-        <RunTimer counter={counter} problemCount={settings.problemCount} speed={settings.speed} onTimeOut={onTimeFinish} />
+        <RunTimer
+          counter={counter}
+          problemCount={settings.problemCount}
+          speed={settings.speed}
+          onTimeOut={onTimeFinish}
+        />
       )}
       problem={(slot) => (
-        <AdditionColumnProblem {...slot} direction={settings.direction} column={settings.column} digits={settings.digits} />
+        <AdditionColumnProblem
+          {...slot}
+          direction={settings.direction}
+          column={settings.column}
+          digits={settings.digits}
+        />
       )}
     />
   );

@@ -30,31 +30,39 @@ export function ColumnProblem({
   const theme = useTheme();
   return (
     <Box sx={{ display: 'inline-flex', flexDirection: 'column', alignItems: 'flex-end' }}>
-      <Box sx={{ position: 'relative', zIndex: 1, width: overlayWidth * CELL_SIZE }}>{overlay}</Box>
-      <Box sx={{ display: 'flex', alignItems: 'center', mb: 2 }}>
-        <DigitCells text={sign} color={theme.palette.grey[500]} />
-        <Box sx={{ display: 'flex', flexDirection: 'column', alignItems: 'flex-end' }}>
-          {numbers.map((number, row) => (
-            <DigitCells key={row} text={number.toString()} testId="column-number" />
-          ))}
+      {/* Behind the numbers, which let presses through to it; the answer row lies above it. */}
+      <Box sx={{ position: 'relative', zIndex: 0, width: overlayWidth * CELL_SIZE }}>{overlay}</Box>
+      <Box sx={{ display: 'inline-flex', flexDirection: 'column', alignItems: 'flex-end' }}>
+        <Box
+          sx={{ position: 'relative', zIndex: 1, pointerEvents: 'none', display: 'flex', alignItems: 'center', mb: 2 }}
+        >
+          <DigitCells text={sign} color={theme.palette.grey[500]} />
+          <Box sx={{ display: 'flex', flexDirection: 'column', alignItems: 'flex-end' }}>
+            {numbers.map((number, row) => (
+              <DigitCells key={row} text={number.toString()} testId="column-number" />
+            ))}
+          </Box>
         </Box>
-      </Box>
-      <Box
-        sx={{
-          position: 'relative',
-          zIndex: 2,
-          width: '100%',
-          display: 'flex',
-          justifyContent: 'flex-end',
-          pt: 2,
-          borderTop: `3px solid ${alpha(NUMBER_COLOR, 0.8)}`,
-        }}
-      >
-        <AnswerCells answer={answer} selectedColumn={selectedColumn} setSelectedColumn={setSelectedColumn} />
+        <Box
+          sx={{
+            position: 'relative',
+            zIndex: 2,
+            alignSelf: 'stretch',
+            display: 'flex',
+            justifyContent: 'flex-end',
+            pt: 2,
+            borderTop: `3px solid ${alpha(NUMBER_COLOR, 0.8)}`,
+          }}
+        >
+          <AnswerCells answer={answer} selectedColumn={selectedColumn} setSelectedColumn={setSelectedColumn} />
+        </Box>
       </Box>
     </Box>
   );
 }
+
+// Cells keep the 50 px pitch of the digits above; the small gap shows each box on its own.
+const CELL_GAP = 2;
 
 type AnswerCellsProps = Pick<ColumnProblemProps, 'answer' | 'selectedColumn' | 'setSelectedColumn'>;
 
@@ -62,6 +70,7 @@ type AnswerCellsProps = Pick<ColumnProblemProps, 'answer' | 'selectedColumn' | '
 // keeps the focus, so the keys always reach the page and never a stray button.
 function AnswerCells({ answer, selectedColumn, setSelectedColumn }: AnswerCellsProps) {
   const theme = useTheme();
+  const primary = theme.palette.primary.main;
   const selectedCell = useRef<HTMLInputElement | null>(null);
   const refocus = useRef<number | undefined>(undefined);
 
@@ -86,16 +95,15 @@ function AnswerCells({ answer, selectedColumn, setSelectedColumn }: AnswerCellsP
           <Box
             key={cell}
             sx={{
-              width: CELL_SIZE,
-              height: CELL_SIZE,
+              width: CELL_SIZE - 2 * CELL_GAP,
+              height: CELL_SIZE - 2 * CELL_GAP,
+              m: `${CELL_GAP}px`,
               boxSizing: 'border-box',
-              bgcolor: '#fff',
-              border: `1px solid ${theme.palette.grey[600]}`,
-              borderRadius: '6px',
-              boxShadow: selected
-                ? `inset 0 0 0 3px ${theme.palette.primary.main}, 0 0 0 4px ${alpha(theme.palette.primary.main, 0.25)}`
-                : undefined,
-              transition: 'box-shadow 120ms',
+              bgcolor: selected ? alpha(primary, 0.08) : '#fff',
+              border: selected ? `3px solid ${primary}` : `1px solid ${theme.palette.grey[600]}`,
+              borderRadius: '8px',
+              boxShadow: selected ? `0 0 0 4px ${alpha(primary, 0.25)}` : `0 2px 0 ${theme.palette.grey[200]}`,
+              transition: 'box-shadow 120ms, background-color 120ms',
             }}
           >
             <Box
@@ -117,6 +125,7 @@ function AnswerCells({ answer, selectedColumn, setSelectedColumn }: AnswerCellsP
                 textAlign: 'center',
                 fontFamily: 'inherit',
                 fontSize: CELL_SIZE * 0.75,
+                lineHeight: 1,
                 fontWeight: 500,
                 color: NUMBER_COLOR,
                 caretColor: 'transparent',

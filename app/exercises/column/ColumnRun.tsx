@@ -44,9 +44,12 @@ export function ColumnRun({ sign, generate, timer, problem }: ColumnRunProps) {
   const { problems, correctAnswers } = problemSet;
 
   if (run.step === 0) return <Countdown onFinish={run.onFinishCountDown} />;
-  if (run.step === 1) return <AnsweringPage problemSet={problemSet} run={run} timer={timer} problem={problem} />;
+  if (run.step === 1) {
+    return <AnsweringPage problemSet={problemSet} run={run} timer={timer} problem={problem} />;
+  }
+  const counts = countResults(correctAnswers, run.allAnswers);
   return (
-    <ResultsFrame spentTime={run.spentTime} counts={countResults(correctAnswers, run.allAnswers)} onRetry={run.onRetry}>
+    <ResultsFrame spentTime={run.spentTime} counts={counts} onRetry={run.onRetry}>
       <ColumnResults sign={sign} problems={problems} correctAnswers={correctAnswers} answers={run.allAnswers} />
     </ResultsFrame>
   );
@@ -66,6 +69,7 @@ function AnsweringPage({ problemSet: { problems, correctAnswers }, run, timer, p
     onForceFinish: run.onForceFinish,
   });
   const { counter, answer, setAnswer, onAnswer } = sequence;
+  const correctAnswer = correctAnswers[counter];
   return (
     <PageLayout
       backgroundColor="bg.main"
@@ -73,9 +77,7 @@ function AnsweringPage({ problemSet: { problems, correctAnswers }, run, timer, p
     >
       <Box sx={{ flex: 1, display: 'flex', alignItems: 'center', justifyContent: 'center' }}>
         {/* Keyed by the problem, so its cell selection and marks start afresh with it. */}
-        <Box key={counter}>
-          {problem({ numbers: problems[counter], correctAnswer: correctAnswers[counter], answer, setAnswer, onAnswer })}
-        </Box>
+        <Box key={counter}>{problem({ numbers: problems[counter], correctAnswer, answer, setAnswer, onAnswer })}</Box>
       </Box>
     </PageLayout>
   );

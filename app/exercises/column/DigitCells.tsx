@@ -13,7 +13,13 @@ export interface DigitCellsProps {
 }
 
 /** A text written one character per square cell, left to right, as in a squared exercise book. */
-export function DigitCells({ text, size = CELL_SIZE, color = NUMBER_COLOR, fontWeight = 500, testId }: DigitCellsProps) {
+export function DigitCells({
+  text,
+  size = CELL_SIZE,
+  color = NUMBER_COLOR,
+  fontWeight = 500,
+  testId,
+}: DigitCellsProps) {
   return (
     <Box data-testid={testId} sx={{ display: 'flex', color, fontWeight, fontSize: size * 0.75, lineHeight: 1 }}>
       {[...text].map((character, index) => (

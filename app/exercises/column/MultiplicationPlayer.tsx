@@ -17,10 +17,19 @@ export function MultiplicationPlayer() {
       sign="×"
       generate={() => multiplicationColumns(settings)}
       timer={({ counter, onAnswer }) => (
-        <ProblemTimer counter={counter} problemCount={settings.problemCount} speed={settings.speed} onTimeOut={() => onAnswer()} />
+        <ProblemTimer
+          counter={counter}
+          problemCount={settings.problemCount}
+          speed={settings.speed}
+          onTimeOut={() => onAnswer()}
+        />
       )}
       problem={(slot) => (
-        <MultiplicationColumnProblem {...slot} direction={settings.direction} multiplierDigit={settings.multiplierDigit} />
+        <MultiplicationColumnProblem
+          {...slot}
+          direction={settings.direction}
+          multiplierDigit={settings.multiplierDigit}
+        />
       )}
     />
   );

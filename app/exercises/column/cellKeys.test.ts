@@ -9,6 +9,11 @@ import {
   type CellState,
 } from './cellKeys';
 
+// Cells as written, the selected one in brackets: "12[ ]45" is "12 45" with cell 2 selected.
+function cells(picture: string): CellState {
+  return { answer: picture.replace(/[[\]]/g, ''), selectedColumn: picture.indexOf('[') };
+}
+
 // Keys as typed: digits, and "<" for Backspace.
 function type(rules: CellRules, start: CellState, keys: string): CellState {
   return [...keys].reduce(
@@ -16,11 +21,6 @@ function type(rules: CellRules, start: CellState, keys: string): CellState {
     start,
   );
 }
-
-const blank = (cells: number, selectedColumn: number): CellState => ({
-  answer: ' '.repeat(cells),
-  selectedColumn,
-});
 
 describe('readColumnKey', () => {
   test.each([
@@ -41,21 +41,25 @@ describe('readColumnKey', () => {
 });
 
 describe('writing digits', () => {
-  const groups344 = additionRules([3, 4, 4], 'rightToLeft');
-  test.each<[string, CellRules, CellState, string, string, number]>([
-    ['addition right to left fills the rightmost group, then jumps', groups344, blank(11, 7), '1234', '       1234', 3],
-    ['... then the middle group, then the first', groups344, blank(11, 7), '12345678', '   56781234', 0],
-    ['... and stays in the first group', groups344, blank(11, 7), '12345678901', '90156781234', 0],
-    ['addition right to left, one-cell groups walk leftwards', additionRules([1, 1, 1, 1], 'rightToLeft'), blank(4, 3), '123', ' 321', 0],
-    ['... and the first cell is written over', additionRules([1, 1, 1, 1], 'rightToLeft'), blank(4, 3), '12345', '5321', 0],
-    ['addition left to right walks to the last cell', additionRules([4, 4, 3], 'leftToRight'), blank(11, 0), '1234', '1234       ', 4],
-    ['... and stays on it', additionRules([4, 4, 3], 'leftToRight'), blank(11, 0), '123456789012', '12345678902', 10],
-    ['a digit replaces the selected one', additionRules([3], 'leftToRight'), { answer: '517', selectedColumn: 1 }, '9', '597', 2],
-    ['multiplication left to right', multiplicationRules(7, 'leftToRight'), blank(7, 0), '12345678', '1234568', 6],
-    ['multiplication right to left', multiplicationRules(7, 'rightToLeft'), blank(7, 6), '1234567', '7654321', 0],
-    ['... writes on the first cell and stays there', multiplicationRules(7, 'rightToLeft'), blank(7, 6), '12345679', '9654321', 0],
-  ])('%s', (_, rules, start, keys, answer, selectedColumn) => {
-    expect(type(rules, start, keys)).toEqual({ answer, selectedColumn });
+  const add344 = additionRules([3, 4, 4], 'rightToLeft');
+  const addOnes = additionRules([1, 1, 1, 1], 'rightToLeft');
+  const add443 = additionRules([4, 4, 3], 'leftToRight');
+  const mulLtr = multiplicationRules(7, 'leftToRight');
+  const mulRtl = multiplicationRules(7, 'rightToLeft');
+  test.each<[string, CellRules, string, string, string]>([
+    ['addition R→L fills the rightmost group, then jumps', add344, '       [ ]   ', '1234', '   [ ]   1234'],
+    ['... then the middle group, then the first', add344, '       [ ]   ', '12345678', '[ ]  56781234'],
+    ['... and stays in the first group', add344, '       [ ]   ', '12345678901', '[9]0156781234'],
+    ['addition R→L, one-cell groups walk leftwards', addOnes, '   [ ]', '123', '[ ]321'],
+    ['... and the first cell is written over', addOnes, '   [ ]', '12345', '[5]321'],
+    ['addition L→R walks to the last cell', add443, '[ ]          ', '1234', '1234[ ]      '],
+    ['... and stays on it', add443, '[ ]          ', '123456789012', '1234567890[2]'],
+    ['a digit replaces the selected one', additionRules([3], 'leftToRight'), '5[1]7', '9', '59[7]'],
+    ['multiplication L→R', mulLtr, '[ ]      ', '12345678', '123456[8]'],
+    ['multiplication R→L', mulRtl, '      [ ]', '1234567', '[7]654321'],
+    ['... writes on the first cell and stays there', mulRtl, '      [ ]', '12345679', '[9]654321'],
+  ])('%s', (_, rules, start, keys, expected) => {
+    expect(type(rules, cells(start), keys)).toEqual(cells(expected));
   });
 });
 
@@ -68,25 +72,25 @@ describe('Backspace', () => {
     ['multiplication R→L', multiplicationRules(5, 'rightToLeft'), 4],
   ];
   const [addLtr, addRtl, mulLtr, mulRtl] = cases.map(([, rules]) => rules);
-  test.each<[string, CellRules, CellState, CellState]>([
-    ['addition L→R erases the digit of a later cell', addLtr, { answer: '12345', selectedColumn: 2 }, { answer: '12 45', selectedColumn: 2 }],
-    ['addition L→R from an empty cell erases and selects the left one', addLtr, { answer: '12 45', selectedColumn: 2 }, { answer: '1  45', selectedColumn: 1 }],
-    ['addition L→R does nothing on the first cell', addLtr, { answer: '12345', selectedColumn: 0 }, { answer: '12345', selectedColumn: 0 }],
-    ['addition R→L erases the digit of a later cell', addRtl, { answer: '12345', selectedColumn: 4 }, { answer: '1234 ', selectedColumn: 4 }],
-    ['addition R→L from an empty cell goes left', addRtl, { answer: '1234 ', selectedColumn: 4 }, { answer: '123  ', selectedColumn: 3 }],
-    ['addition R→L erases the first cell', addRtl, { answer: '12345', selectedColumn: 0 }, { answer: ' 2345', selectedColumn: 0 }],
-    ['addition R→L on an empty first cell stays', addRtl, { answer: ' 2345', selectedColumn: 0 }, { answer: ' 2345', selectedColumn: 0 }],
-    ['multiplication L→R from an empty cell goes left', mulLtr, { answer: '12   ', selectedColumn: 2 }, { answer: '1    ', selectedColumn: 1 }],
-    ['multiplication L→R does nothing on the first cell', mulLtr, { answer: '12345', selectedColumn: 0 }, { answer: '12345', selectedColumn: 0 }],
-    ['multiplication R→L erases the digit of an earlier cell', mulRtl, { answer: '12345', selectedColumn: 1 }, { answer: '1 345', selectedColumn: 1 }],
-    ['multiplication R→L from an empty cell goes right', mulRtl, { answer: '   45', selectedColumn: 2 }, { answer: '    5', selectedColumn: 3 }],
-    ['multiplication R→L does nothing on the last cell', mulRtl, { answer: '12345', selectedColumn: 4 }, { answer: '12345', selectedColumn: 4 }],
+  test.each<[string, CellRules, string, string]>([
+    ['addition L→R erases the digit of a later cell', addLtr, '12[3]45', '12[ ]45'],
+    ['addition L→R from an empty cell erases and selects the left one', addLtr, '12[ ]45', '1[ ] 45'],
+    ['addition L→R does nothing on the first cell', addLtr, '[1]2345', '[1]2345'],
+    ['addition R→L erases the digit of a later cell', addRtl, '1234[5]', '1234[ ]'],
+    ['addition R→L from an empty cell goes left', addRtl, '1234[ ]', '123[ ] '],
+    ['addition R→L erases the first cell', addRtl, '[1]2345', '[ ]2345'],
+    ['addition R→L on an empty first cell stays', addRtl, '[ ]2345', '[ ]2345'],
+    ['multiplication L→R from an empty cell goes left', mulLtr, '12[ ]  ', '1[ ]   '],
+    ['multiplication L→R does nothing on the first cell', mulLtr, '[1]2345', '[1]2345'],
+    ['multiplication R→L erases the digit of an earlier cell', mulRtl, '1[2]345', '1[ ]345'],
+    ['multiplication R→L from an empty cell goes right', mulRtl, '  [ ]45', '   [ ]5'],
+    ['multiplication R→L does nothing on the last cell', mulRtl, '1234[5]', '1234[5]'],
   ])('%s', (_, rules, start, expected) => {
-    expect(eraseBack(start, rules)).toEqual(expected);
+    expect(eraseBack(cells(start), rules)).toEqual(cells(expected));
   });
 
   test.each(cases)('%s: Backspace takes back what was typed', (_, rules, startCell) => {
-    const typed = type(rules, blank(5, startCell), '123');
+    const typed = type(rules, { answer: ' '.repeat(5), selectedColumn: startCell }, '123');
     expect(type(rules, typed, '<<<<').answer).toBe(' '.repeat(5));
   });
 });

@@ -11,7 +11,8 @@ export interface ColumnKeysOptions extends CellState {
 }
 
 /** Digits, Backspace and Enter, anywhere in the window, while the problem is shown. */
-export function useColumnKeys({ answer, selectedColumn, rules, setAnswer, setSelectedColumn, onAnswer }: ColumnKeysOptions) {
+export function useColumnKeys(options: ColumnKeysOptions): void {
+  const { answer, selectedColumn, rules, setAnswer, setSelectedColumn, onAnswer } = options;
   // A second key may come before the page is drawn again; it must see what the first one wrote.
   const written = useRef<CellState>({ answer, selectedColumn });
   written.current = { answer, selectedColumn };
@@ -24,7 +25,8 @@ export function useColumnKeys({ answer, selectedColumn, rules, setAnswer, setSel
       onAnswer(written.current.answer);
       return;
     }
-    const next = key.kind === 'digit' ? writeDigit(written.current, key.digit, rules) : eraseBack(written.current, rules);
+    const current = written.current;
+    const next = key.kind === 'digit' ? writeDigit(current, key.digit, rules) : eraseBack(current, rules);
     written.current = next;
     setAnswer(next.answer);
     setSelectedColumn(next.selectedColumn);
