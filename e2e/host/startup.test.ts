@@ -79,6 +79,19 @@ describe('the started program', () => {
     expect(digest).toBe(sha256(await readFile(join(SITE, file))));
   });
 
+  it('lets the page start sound before any click', async () => {
+    const state = await run.driver.executeAsyncScript<string>(
+      `const done = arguments[arguments.length - 1];
+       const audio = new AudioContext();
+       const tone = audio.createBufferSource();
+       tone.buffer = audio.createBuffer(1, 4410, 44100);
+       tone.connect(audio.destination);
+       tone.start();
+       setTimeout(() => done(audio.state), 500);`,
+    );
+    expect(state).toBe('running');
+  });
+
   it('shows the application again when "/programs" is loaded afresh', async () => {
     await run.driver.get(`${ORIGIN}/programs`);
     await appDrawn(run.driver);
