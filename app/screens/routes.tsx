@@ -1,4 +1,6 @@
 import { Route, Routes } from 'react-router-dom';
+import { ProgramScreen } from '../exercises/catalogue/ProgramScreen';
+import { ExerciseSettingsScreen } from '../exercises/settings/ExerciseSettingsScreen';
 import { ContactScreen } from './contact/ContactScreen';
 import { MessageDialog } from './frame';
 import { OnlineOnly } from './guards/OnlineOnly';
@@ -24,11 +26,11 @@ function RouteTable() {
       </Route>
 
       <Route element={<SignedInOnly />}>
-        <Route path="/programs" element={<NotBuiltYet screen="program list" />} />
+        <Route path="/programs" element={<ProgramScreen />} />
         <Route path="/profile" element={<NotBuiltYet screen="profile" />} />
         <Route path="/contact" element={<ContactScreen />} />
         <Route path="/exercise" element={<NotBuiltYet screen="exercise run" />} />
-        <Route path="/exercise/settings" element={<NotBuiltYet screen="exercise settings" />} />
+        <Route path="/exercise/settings" element={<ExerciseSettingsScreen />} />
         <Route path="/graduated/help" element={<HelpScreen />} />
         <Route path="/teacher/exam" element={<NotBuiltYet screen="worksheets" />} />
         <Route element={<OnlineOnly />}>

@@ -68,6 +68,7 @@ describe('validateAddition', () => {
 });
 
 describe('the other validators', () => {
+  const lowLimit = { ...flash, answerLimit: 1 };
   const mixed = { minDigit: 1, maxDigit: 5, addNumbers: allDigitsSelected(), subNumbers: allDigitsSelected() };
 
   test.each([
@@ -80,7 +81,7 @@ describe('the other validators', () => {
     {
       name: 'subtraction has no answer-limit rule',
       error: null,
-      run: () => validateSubtraction({ ...flash, answerLimit: 1 }),
+      run: () => validateSubtraction(lowLimit),
     },
     { name: 'mixed, the defaults', error: null, run: () => validateAdditionAndSubtraction(mixed) },
     {

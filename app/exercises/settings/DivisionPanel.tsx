@@ -1,0 +1,58 @@
+import { useTranslation } from 'react-i18next';
+import {
+  changeDivisionDividerDigit,
+  changeDivisionDividerDigit2,
+  changeDivisionProblemCount,
+  changeDivisionSpeed,
+} from '../../store';
+import { useAppSelector } from '../../store/hooks';
+import { MultiplicationAndDivisionChoice } from './MultiplicationAndDivisionChoice';
+import { countOptions, timeLimitOptions } from './options';
+import { PanelLayout, StepperRow } from './panelLayout';
+import { SettingsCard } from './SettingsCard';
+import { StepperSelect } from './StepperSelect';
+import { useBind } from './useBind';
+
+const problemCountOptions = countOptions(1, 10);
+const digitCountOptions = countOptions(1, 4);
+
+export function DivisionPanel() {
+  const { t } = useTranslation();
+  const bind = useBind();
+  const record = useAppSelector((state) => state.divisionSettings);
+  return (
+    <PanelLayout choice={<MultiplicationAndDivisionChoice />}>
+      <SettingsCard title={t('settings.problemSettings')}>
+        <StepperRow>
+          <StepperSelect
+            label="settings.problemNumber"
+            options={problemCountOptions}
+            value={record.problemCount}
+            onChange={bind(changeDivisionProblemCount)}
+          />
+          <StepperSelect
+            label="settings.speed"
+            options={timeLimitOptions}
+            unit="settings.sec"
+            value={record.speed}
+            onChange={bind(changeDivisionSpeed)}
+          />
+        </StepperRow>
+        <StepperRow>
+          <StepperSelect
+            label="settings.dividendDigit"
+            options={digitCountOptions}
+            value={record.dividerDigit}
+            onChange={bind(changeDivisionDividerDigit)}
+          />
+          <StepperSelect
+            label="settings.divisorDigit"
+            options={digitCountOptions}
+            value={record.dividerDigit2}
+            onChange={bind(changeDivisionDividerDigit2)}
+          />
+        </StepperRow>
+      </SettingsCard>
+    </PanelLayout>
+  );
+}

@@ -1,0 +1,53 @@
+import { useTranslation } from 'react-i18next';
+import {
+  changeHumanCalendarFormat,
+  changeHumanCalendarProblemCount,
+  changeHumanCalendarSpeed,
+  type DateFormat,
+} from '../../store';
+import { useAppSelector } from '../../store/hooks';
+import { calendarSpeedOptions, countOptions, type StepperOption } from './options';
+import { PanelLayout, StepperRow } from './panelLayout';
+import { SettingsCard } from './SettingsCard';
+import { StepperSelect } from './StepperSelect';
+import { useBind } from './useBind';
+
+const problemCountOptions = countOptions(10, 120, 10);
+const formatOptions: StepperOption<DateFormat>[] = [
+  { value: 'YYYY-MM-DD', text: 'YYYY-MM-DD' },
+  { value: 'DD-MM-YYYY', text: 'DD-MM-YYYY' },
+];
+
+export function HumanCalendarPanel() {
+  const { t } = useTranslation();
+  const bind = useBind();
+  const record = useAppSelector((state) => state.humanCalendarSettings);
+  return (
+    <PanelLayout>
+      <SettingsCard title={t('settings.problemSettings')}>
+        <StepperRow>
+          <StepperSelect
+            label="settings.problemNumber"
+            options={problemCountOptions}
+            value={record.problemCount}
+            onChange={bind(changeHumanCalendarProblemCount)}
+          />
+          <StepperSelect
+            label="settings.speed"
+            options={calendarSpeedOptions}
+            unit="settings.sec"
+            value={record.speed}
+            onChange={bind(changeHumanCalendarSpeed)}
+          />
+        </StepperRow>
+        <StepperSelect
+          label="settings.format"
+          buttons="arrow"
+          options={formatOptions}
+          value={record.format}
+          onChange={bind(changeHumanCalendarFormat)}
+        />
+      </SettingsCard>
+    </PanelLayout>
+  );
+}
