@@ -6,17 +6,35 @@ const median = (values) => {
   return sorted[Math.floor(sorted.length / 2)];
 };
 
+/** Least-squares line through (x, y) points: y = intercept + slope * x. */
+function fitLine(xs, ys) {
+  const n = xs.length;
+  const meanX = xs.reduce((a, b) => a + b, 0) / n;
+  const meanY = ys.reduce((a, b) => a + b, 0) / n;
+  let sxy = 0;
+  let sxx = 0;
+  for (let i = 0; i < n; i += 1) {
+    sxy += (xs[i] - meanX) * (ys[i] - meanY);
+    sxx += (xs[i] - meanX) ** 2;
+  }
+  const slope = sxy / sxx;
+  return { slope, intercept: meanY - slope * meanX };
+}
+
 export function analyse({ speed, count, start, frames, draws }) {
   const period = speed * 1000;
-  const first = frames[0].stamp;
   const intervals = frames.slice(1).map((frame, index) => frame.stamp - frames[index].stamp);
-  const frameMs = median(intervals);
+  const typical = median(intervals);
+  // Display frame number of each recorded frame (1 = the first frame after the start): each gap is
+  // a whole number of display frames, so a skipped frame still advances the count.
+  const displayFrame = [1];
+  for (const interval of intervals) displayFrame.push(displayFrame.at(-1) + Math.max(1, Math.round(interval / typical)));
+  // The display's own grid, fitted over the whole run so that it does not drift.
+  const grid = fitLine(displayFrame, frames.map((frame) => frame.stamp));
   const latencies = frames.map((frame) => frame.clock - frame.stamp);
   const latency = median(latencies);
-  // Display frame number (1 = the first frame after the start) of each recorded frame.
-  const displayFrame = frames.map((frame) => 1 + Math.round((frame.stamp - first) / frameMs));
   // The clock reading a frame would have on an undisturbed display.
-  const idealClock = (frameNumber) => first + (frameNumber - 1) * frameMs + latency;
+  const idealClock = (frameNumber) => grid.intercept + grid.slope * frameNumber + latency;
 
   let onFrame = 1; // the first number is drawn at the start, by definition on its frame
   let offFrame = 0;
@@ -37,7 +55,7 @@ export function analyse({ speed, count, start, frames, draws }) {
       misses.push({ index, named, drawn: displayFrame[draw.frame - 1] });
     }
   }
-  const skipped = intervals.reduce((sum, interval) => sum + Math.max(0, Math.round(interval / frameMs) - 1), 0);
+  const skipped = displayFrame.at(-1) - frames.length;
   return {
     speed,
     count,
@@ -46,7 +64,7 @@ export function analyse({ speed, count, start, frames, draws }) {
     lost,
     misses,
     frames: frames.length,
-    frameMs,
+    frameMs: grid.slope,
     skippedFrames: skipped,
     longestIntervalMs: Math.max(...intervals),
     clockLatencyMs: { median: latency, max: Math.max(...latencies) },

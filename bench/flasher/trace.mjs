@@ -54,7 +54,7 @@ const browser = await chromium.launch({
     '--no-first-run',
   ],
 });
-const results = [];
+const traces = [];
 try {
   const page = await browser.newPage({ viewport: { width: 1080, height: 720 } });
   await page.route('http://bench.invalid/**', (route) => {
@@ -69,16 +69,18 @@ try {
   await page.goto('http://bench.invalid/');
   for (const speed of speeds) {
     const trace = await page.evaluate(([s, n]) => window.runFlash(s, n), [speed, count]);
-    results.push(analyse(trace));
+    traces.push(trace);
   }
 } finally {
   await browser.close();
 }
 
+const results = traces.map(analyse);
 mkdirSync(out, { recursive: true });
+writeFileSync(join(out, 'traces.json'), JSON.stringify(traces));
 writeFileSync(join(out, 'result.json'), JSON.stringify(results, null, 2));
 console.log('flasher frame trace (headless Chromium)');
-console.log('speed  numbers  on named frame  off frame  lost  frames  frame ms  skipped frames  longest gap ms  longest draw ms');
+console.log('speed  numbers  on named frame  off frame  lost  frames  frame ms  skipped frames  longest gap ms  longest draw ms  clock lag ms (median/max)');
 for (const r of results) {
   console.log(
     [
@@ -92,6 +94,7 @@ for (const r of results) {
       String(r.skippedFrames).padStart(15),
       r.longestIntervalMs.toFixed(1).padStart(15),
       r.longestDrawMs.toFixed(2).padStart(16),
+      `${r.clockLatencyMs.median.toFixed(1)}/${r.clockLatencyMs.max.toFixed(1)}`.padStart(26),
     ].join(' '),
   );
   for (const miss of r.misses) {
