@@ -1,5 +1,6 @@
 import { Route, Routes } from 'react-router-dom';
 import { ProgramScreen } from '../exercises/catalogue/ProgramScreen';
+import { ExerciseRunScreen } from '../exercises/run/ExerciseRunScreen';
 import { ExerciseSettingsScreen } from '../exercises/settings/ExerciseSettingsScreen';
 import { ContactScreen } from './contact/ContactScreen';
 import { MessageDialog } from './frame';
@@ -29,7 +30,7 @@ function RouteTable() {
         <Route path="/programs" element={<ProgramScreen />} />
         <Route path="/profile" element={<NotBuiltYet screen="profile" />} />
         <Route path="/contact" element={<ContactScreen />} />
-        <Route path="/exercise" element={<NotBuiltYet screen="exercise run" />} />
+        <Route path="/exercise" element={<ExerciseRunScreen />} />
         <Route path="/exercise/settings" element={<ExerciseSettingsScreen />} />
         <Route path="/graduated/help" element={<HelpScreen />} />
         <Route path="/teacher/exam" element={<NotBuiltYet screen="worksheets" />} />
