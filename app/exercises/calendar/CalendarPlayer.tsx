@@ -76,7 +76,7 @@ function Answering({ set, settings, run }: AnsweringProps) {
               '&:active': { transform: 'translateY(2px)' },
             }}
           >
-            <Typography variant="button" sx={{ color: 'grey.A100' }}>
+            <Typography variant="button" sx={{ color: 'grey.A100', textTransform: 'none' }}>
               {capitalised(t(label))}
             </Typography>
           </ButtonBase>
