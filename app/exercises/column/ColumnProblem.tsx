@@ -30,8 +30,11 @@ export function ColumnProblem({
   const theme = useTheme();
   return (
     <Box sx={{ display: 'inline-flex', flexDirection: 'column', alignItems: 'flex-end' }}>
-      {/* Behind the numbers, which let presses through to it; the answer row lies above it. */}
-      <Box sx={{ position: 'relative', zIndex: 0, width: overlayWidth * CELL_SIZE }}>{overlay}</Box>
+      {/* Behind the numbers, which let presses through to it; the answer row lies above it. The band
+          may reach further left than the problem without moving the problem off the centre. */}
+      <Box sx={{ width: 0, minWidth: '100%', display: 'flex', justifyContent: 'flex-end' }}>
+        <Box sx={{ position: 'relative', zIndex: 0, flex: 'none', width: overlayWidth * CELL_SIZE }}>{overlay}</Box>
+      </Box>
       <Box sx={{ display: 'inline-flex', flexDirection: 'column', alignItems: 'flex-end' }}>
         <Box
           sx={{ position: 'relative', zIndex: 1, pointerEvents: 'none', display: 'flex', alignItems: 'center', mb: 2 }}
