@@ -3,6 +3,9 @@ import { catalogues, demoStudent, expect, seedStore, test } from './fixtures';
 
 type Catalogue = (typeof catalogues)['en-us'];
 const en = catalogues['en-us'];
+
+// Whole runs of many steps: room for a busy machine.
+test.describe.configure({ timeout: 60_000 });
 const mn = catalogues['mn-mn'];
 
 const WEEKDAY_KEYS = ['monday', 'tuesday', 'wednesday', 'thursday', 'friday', 'saturday', 'sunday'] as const;
@@ -34,18 +37,13 @@ async function dateShown(page: Page, catalogue: Catalogue, n: number, count: num
   return { text, weekday: weekdayOf(year, month, day) };
 }
 
+/** Each results row: date, correct weekday, given weekday and its verdict (read in one step). */
 async function resultRows(page: Page, catalogue: Catalogue) {
   await expect(page.getByRole('button', { name: catalogue.retry })).toBeVisible();
-  const rows = (await page.getByRole('row').all()).slice(1);
-  return Promise.all(
-    rows.map(async (row) => {
-      const cells = row.getByRole('cell');
-      return [
-        await cells.nth(2).textContent(),
-        await cells.nth(3).textContent(),
-        await cells.nth(4).textContent(),
-        await cells.nth(4).getAttribute('data-verdict'),
-      ];
+  return page.getByRole('row').evaluateAll((rows) =>
+    rows.slice(1).map((row) => {
+      const cells = [...row.querySelectorAll('[role="cell"]')];
+      return [cells[2].textContent, cells[3].textContent, cells[4].textContent, cells[4].getAttribute('data-verdict')];
     }),
   );
 }

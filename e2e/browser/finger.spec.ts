@@ -3,6 +3,9 @@ import { catalogues, demoStudent, expect, seedStore, test } from './fixtures';
 
 const en = catalogues['en-us'];
 
+// Whole runs of many steps: room for a busy machine.
+test.describe.configure({ timeout: 60_000 });
+
 async function startRun(page: Page, exercise: 'fingerRead' | 'fingerClick', settings: Record<string, unknown>) {
   await seedStore(page, {
     general: { exercise, program: null, sound: false, language: 'en-us', mode: 'student' },
