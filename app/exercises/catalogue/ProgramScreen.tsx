@@ -50,9 +50,8 @@ export function ProgramScreen() {
         </HeaderBar>
       }
     >
-      <Box
-        sx={{ m: 'auto', width: '100%', display: 'flex', flexWrap: 'wrap', justifyContent: 'center', rowGap: 5 }}
-      >
+      {/* The canvas's inner width, so that a third does not depend on the names' lengths. */}
+      <Box sx={{ m: 'auto', width: 1030, display: 'flex', flexWrap: 'wrap', justifyContent: 'center', rowGap: 6 }}>
         {programsForMode(mode).map((program) => (
           <Box key={program.programKey} sx={{ width: '33.33%', display: 'flex', justifyContent: 'center' }}>
             <ProgramCard

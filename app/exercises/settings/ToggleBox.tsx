@@ -1,4 +1,5 @@
 import ButtonBase from '@mui/material/ButtonBase';
+import { darken } from '@mui/material/styles';
 import Typography from '@mui/material/Typography';
 
 export interface ToggleBoxProps {
@@ -18,19 +19,19 @@ export function ToggleBox({ label, selected, onPress, pressed, minWidth = 60 }: 
       onClick={onPress}
       aria-pressed={pressed}
       focusRipple
-      sx={{
+      sx={(theme) => ({
         height: 35,
         minWidth,
         px: 3,
         boxSizing: 'border-box',
         borderRadius: '12px',
         border: '2px dashed',
-        borderColor: selected ? 'primary.dark' : 'grey.300',
+        borderColor: selected ? darken(theme.palette.primary.main, 0.25) : theme.palette.grey[300],
         bgcolor: selected ? 'primary.main' : 'transparent',
         color: selected ? '#fff' : '#000',
         transition: 'background-color 120ms, transform 80ms',
         '&:active': { transform: 'scale(0.96)' },
-      }}
+      })}
     >
       <Typography variant="settingValue" component="span" sx={{ textTransform: 'uppercase' }}>
         {label}
