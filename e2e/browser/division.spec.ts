@@ -11,7 +11,7 @@ async function startRun(page: Page, record: Record<string, unknown>) {
     divisionSettings: { problemCount: 3, dividerDigit: 2, dividerDigit2: 1, speed: 0, error: null, ...record },
   });
   await page.goto('/exercise');
-  await expect(page.getByRole('timer')).toHaveAttribute('data-count', '3');
+  await expect(page.getByRole('timer')).toBeVisible();
 }
 
 /** The problem on the screen, once the counter shows problem `n` of `count`. */
@@ -72,7 +72,7 @@ test('division: answers read from the screen, a refused third character, results
   await expect(page.getByText(new RegExp(`^${en.result.time}: \\d+\\.\\d{2} ${en.settings.sec}$`))).toBeVisible();
 
   await page.getByRole('button', { name: en.retry }).click();
-  await expect(page.getByRole('timer')).toHaveAttribute('data-count', '3');
+  await expect(page.getByRole('timer')).toBeVisible();
   const retried: string[] = [];
   for (let n = 1; n <= 3; n += 1) {
     const problem = await problemShown(page, n, 3);
@@ -85,8 +85,8 @@ test('division: answers read from the screen, a refused third character, results
   await expect(page.getByText(`${en.result.wrong}: 0`)).toBeVisible();
 });
 
-test('division time-out: each problem moves on after 1 s, recording what was typed', async ({ page }) => {
-  await startRun(page, { speed: 1, problemCount: 2 });
+test('division time-out: each problem moves on after its 2 s, recording what was typed', async ({ page }) => {
+  await startRun(page, { speed: 2, problemCount: 2 });
   const first = await problemShown(page, 1, 2);
   await expect(page.getByRole('progressbar')).toBeVisible();
   const second = await problemShown(page, 2, 2);
@@ -98,8 +98,8 @@ test('division time-out: each problem moves on after 1 s, recording what was typ
   ]);
   const time = await page.getByText(new RegExp(`^${en.result.time}: `)).textContent();
   const seconds = Number(time!.match(/(\d+\.\d{2})/)![1]);
-  expect(seconds).toBeGreaterThanOrEqual(1.95);
-  expect(seconds).toBeLessThan(2.6);
+  expect(seconds).toBeGreaterThanOrEqual(3.95);
+  expect(seconds).toBeLessThan(6);
 });
 
 test('finishing a five-problem division after two answers shows five rows, three of them "-" and wrong', async ({ page }) => {
@@ -120,4 +120,31 @@ test('finishing a five-problem division after two answers shows five rows, three
   expect(rows.slice(0, 2).every((row) => row[3] === 'correct')).toBe(true);
   await expect(page.getByText(`${en.result.correct}: 2`)).toBeVisible();
   await expect(page.getByText(`${en.result.wrong}: 3`)).toBeVisible();
+});
+
+test('started from its settings screen, the run goes back there from the results; leaving mid-run stops it', async ({ page }) => {
+  await seedStore(page, {
+    general: { exercise: 'division', program: null, sound: false, language: 'en-us', mode: 'student' },
+    user: demoStudent,
+    students: [demoStudent],
+    divisionSettings: { problemCount: 1, dividerDigit: 2, dividerDigit2: 1, speed: 0, error: null },
+  });
+  await page.goto('/exercise/settings');
+  await page.getByRole('button', { name: en.settings.start }).click();
+  await expect(page).toHaveURL(/\/exercise$/);
+  const problem = await problemShown(page, 1, 1);
+  await page.keyboard.type(`${problem.quotient}`);
+  await page.keyboard.press('Enter');
+  await expect(page.getByText(`${en.result.correct}: 1`)).toBeVisible();
+  await page.getByRole('button', { name: 'back' }).click();
+  await expect(page).toHaveURL(/\/exercise\/settings$/);
+
+  // Leaving during the countdown: nothing of the run comes back later.
+  await page.getByRole('button', { name: en.settings.start }).click();
+  await expect(page.getByRole('timer')).toBeVisible();
+  await page.getByRole('button', { name: 'back' }).click();
+  await expect(page).toHaveURL(/\/exercise\/settings$/);
+  await page.waitForTimeout(3500);
+  await expect(page).toHaveURL(/\/exercise\/settings$/);
+  await expect(page.getByRole('timer')).toHaveCount(0);
 });

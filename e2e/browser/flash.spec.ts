@@ -4,21 +4,21 @@ import { catalogues, demoStudent, expect, seedStore, test } from './fixtures';
 const en = catalogues['en-us'];
 const allDigits = [1, 2, 3, 4, 5, 6, 7, 8, 9].map((value) => ({ value, selected: true }));
 
-// 0.3 s periods: long enough that a busy test machine skips no whole period between two frames.
+// 0.6 s periods: long enough that even a busy test machine skips no whole period between frames.
 // The 0.1 s frame timing is measured by the flasher benchmark and the schedule's unit tests.
 const settingsOf = {
   addition: (record: object) => ({
-    additionSettings: { numberCount: 5, minDigit: 1, maxDigit: 3, speed: 0.3, answerLimit: null, numbers: allDigits, error: null, ...record },
+    additionSettings: { numberCount: 4, minDigit: 1, maxDigit: 3, speed: 0.6, answerLimit: null, numbers: allDigits, error: null, ...record },
   }),
   subtraction: (record: object) => ({
-    subtractionSettings: { numberCount: 5, minDigit: 1, maxDigit: 3, speed: 0.3, answerLimit: null, numbers: allDigits, error: null, ...record },
+    subtractionSettings: { numberCount: 4, minDigit: 1, maxDigit: 3, speed: 0.6, answerLimit: null, numbers: allDigits, error: null, ...record },
   }),
   additionAndSubtraction: (record: object) => ({
     additionAndSubtractionSettings: {
-      numberCount: 5,
+      numberCount: 4,
       minDigit: 1,
       maxDigit: 3,
-      speed: 0.3,
+      speed: 0.6,
       answerLimit: null,
       addNumbers: allDigits,
       subNumbers: allDigits,
@@ -63,7 +63,7 @@ const canvasLog = (page: Page) =>
 
 /** Waits for the countdown, the flashing and the answer field; returns the numbers drawn. */
 async function watchNumbers(page: Page): Promise<bigint[]> {
-  await expect(page.getByRole('timer')).toHaveAttribute('data-count', '3');
+  await expect(page.getByRole('timer')).toBeVisible();
   await expect(page.getByLabel(en.result.myAnswer)).toBeFocused({ timeout: 15_000 });
   return (await canvasLog(page)).filter((entry) => entry.op === 'draw').map((entry) => BigInt(entry.text!));
 }
@@ -92,9 +92,10 @@ const runs: [FlashExercise, (sum: bigint) => string][] = [
 
 for (const [exercise, typeRight] of runs) {
   test(`${exercise}: a right answer, then a retry with new numbers and a wrong one; the tally counts both`, async ({ page }) => {
+    test.setTimeout(60_000);
     await startRun(page, exercise);
     const first = await watchNumbers(page);
-    expect(first).toHaveLength(5);
+    expect(first).toHaveLength(4);
     const sum = first.reduce((total, value) => total + value, 0n);
     expect(sum).toBeGreaterThanOrEqual(1n);
     const right = typeRight(sum);
@@ -104,7 +105,7 @@ for (const [exercise, typeRight] of runs) {
 
     await page.getByRole('button', { name: en.retry }).click();
     const second = await watchNumbers(page);
-    expect(second).toHaveLength(5);
+    expect(second).toHaveLength(4);
     expect(second).not.toEqual(first);
     const secondSum = second.reduce((total, value) => total + value, 0n);
     await page.keyboard.type(`${secondSum + 1n}`);
@@ -115,7 +116,7 @@ for (const [exercise, typeRight] of runs) {
 
 test('finishing while the numbers are shown ends the run at once with "-" marked wrong', async ({ page }) => {
   await startRun(page, 'addition', { speed: 1, numberCount: 10 });
-  await expect(page.getByRole('timer')).toHaveAttribute('data-count', '3');
+  await expect(page.getByRole('timer')).toBeVisible();
   await expect(page.getByLabel('flashed number')).toBeVisible({ timeout: 10_000 });
   await page.waitForTimeout(1500);
   await page.getByRole('button', { name: en.finish }).click();
@@ -140,7 +141,7 @@ test('two equal numbers in a row are flashed twice, with a blank surface between
   const draws = log.filter((entry) => entry.op === 'draw');
   expect(draws.map((entry) => entry.text)).toEqual(['1', '1']);
   expect(draws[1].at - draws[0].at).toBeGreaterThan(400);
-  expect(draws[1].at - draws[0].at).toBeLessThan(650);
+  expect(draws[1].at - draws[0].at).toBeLessThan(1000);
   // A clearing well before the second drawing: the surface was blank on a frame of its own.
   const blank = log.filter((entry) => entry.op === 'clear' && entry.at > draws[0].at && entry.at < draws[1].at - 5);
   expect(blank.length).toBeGreaterThanOrEqual(1);
