@@ -7,4 +7,8 @@ interface ImportMetaEnv {
   readonly VITE_CONTACT_FACEBOOK: string;
   readonly VITE_CONTACT_EMAIL: string;
   readonly VITE_CONTACT_PHONE: string;
+  readonly VITE_STUDENT_ENDPOINT: string;
+  readonly VITE_GRADUATE_ENDPOINT: string;
+  readonly VITE_FALLBACK_TOKEN: string;
+  readonly VITE_TEACHER_ENTRANCE_CODE: string;
 }
