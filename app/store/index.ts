@@ -91,7 +91,19 @@ export type {
   SettingsError,
   SubtractionSettings,
 } from './exerciseSettings';
-export type { PracticeEntry, PracticeRecord, SpentTimeState } from './spentTime';
+export {
+  entryMinutes,
+  roundToHundredths,
+  saveStudentTodayTime,
+  saveStudentTotalMinutes,
+  saveStudentTotalTime,
+  type PracticeCounts,
+  type PracticeEntry,
+  type PracticeMinutesSave,
+  type PracticeRecord,
+  type PracticeSave,
+  type SpentTimeState,
+} from './spentTime';
 export type {
   Addition10ExamRow,
   AdditionAndSubtractionExamRow,

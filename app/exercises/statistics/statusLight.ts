@@ -1,0 +1,20 @@
+// The light on a program card: whether the signed-in child has practised the program today.
+import { entryMinutes, type ProgramKey, type SpentTimeState } from '../../store';
+
+const GREEN_FROM_MINUTES = 30;
+
+/** Minutes practised on `date`, or null when nothing is recorded. */
+export function practisedMinutes(
+  spent: SpentTimeState,
+  userId: string,
+  date: string,
+  programKey: ProgramKey,
+): number | null {
+  const entry = spent[userId]?.[date]?.[programKey];
+  return entry === undefined ? null : entryMinutes(entry);
+}
+
+export function statusLightPicture(minutes: number | null): string {
+  if (minutes === null) return '/images/programStatRed.png';
+  return minutes < GREEN_FROM_MINUTES ? '/images/programStatYellow.png' : '/images/programStatGreen.png';
+}
