@@ -1,0 +1,95 @@
+import {
+  ApolloClient,
+  ApolloLink,
+  ApolloProvider,
+  InMemoryCache,
+  type NormalizedCacheObject,
+} from '@apollo/client';
+import { createElement, useMemo, type ReactNode } from 'react';
+import { useStore } from 'react-redux';
+import { showMsg, useAppSelector, type AppStore } from '../store';
+import { forceSignOut, studentInUse, type StoreAccess } from './forcedSignOut';
+import { createAuthorizationStep } from './link/authorizationStep';
+import { createErrorStep } from './link/errorStep';
+import { createHttpStep, type Fetch } from './link/httpStep';
+import {
+  createPersistedQueryState,
+  createPersistedQueryStep,
+  type PersistedQueryState,
+} from './link/persistedQueryStep';
+import { afterRenewal, RenewalQueue, type RenewalContext } from './renewal';
+import { apiSettings, endpointForMode } from './settings';
+import { getAccessToken } from './tokenStore';
+
+export type ApiClient = ApolloClient<NormalizedCacheObject>;
+
+/** What outlives client instances and lasts the whole run. */
+export interface ApiRun {
+  persistedQueries: PersistedQueryState;
+  renewals: RenewalQueue;
+}
+
+export function createApiRun(): ApiRun {
+  return { persistedQueries: createPersistedQueryState(), renewals: new RenewalQueue() };
+}
+
+const thisRun = createApiRun();
+
+export interface ApiClientOptions {
+  /** The base address of the mode's server. */
+  endpoint: string;
+  store: StoreAccess;
+  run?: ApiRun;
+  fetch?: Fetch;
+}
+
+// Looked up at each request, so a fetch replaced after the client was made is the one used.
+const globalFetch: Fetch = (input, init) => globalThis.fetch(input, init);
+
+/**
+ * A client whose requests pass, outermost first: the error step (forced sign-out, token renewal
+ * and repeat, transport failures shown), the authorization header, persisted queries, and HTTP to
+ * the endpoint followed by "/api".
+ */
+export function createApiClient({ endpoint, store, run = thisRun, fetch = globalFetch }: ApiClientOptions): ApiClient {
+  const signOut = () => forceSignOut({ queue: run.renewals, store, clearCache: () => client.clearStore() });
+  const renewal: RenewalContext = {
+    queue: run.renewals,
+    endpoint,
+    fetch,
+    studentInUse: () => studentInUse(store.getState()),
+    signOut: () => void signOut(),
+  };
+  const link = ApolloLink.from([
+    createErrorStep({
+      signOut: () => void signOut(),
+      afterRenewal: (repeat) => afterRenewal(renewal, repeat),
+      showTransportFailure: (message) => store.dispatch(showMsg({ type: 'error', desc: message })),
+    }),
+    createAuthorizationStep(() => getAccessToken() ?? apiSettings.fallbackToken),
+    createPersistedQueryStep(run.persistedQueries),
+    createHttpStep(`${endpoint}/api`, fetch),
+  ]);
+  const client: ApiClient = new ApolloClient({ link, cache: new InMemoryCache() });
+  return client;
+}
+
+export interface ApiClientProviderProps {
+  children?: ReactNode;
+  run?: ApiRun;
+  fetch?: Fetch;
+}
+
+/** Gives the screens a client made anew, with an empty cache, when the endpoint or the user changes. */
+export function ApiClientProvider({ children, run, fetch }: ApiClientProviderProps) {
+  const store = useStore() as AppStore;
+  const endpoint = useAppSelector((state) => endpointForMode(state.general.mode));
+  const userId = useAppSelector((state) => state.user.id);
+  const client = useMemo(
+    () => createApiClient({ endpoint, store, run, fetch }),
+    // The user's id is not read here, but a new user gets a new client.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [endpoint, userId, store, run, fetch],
+  );
+  return createElement(ApolloProvider, { client, children });
+}
