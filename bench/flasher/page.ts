@@ -11,9 +11,9 @@ export interface FlashTrace {
   count: number;
   /** Clock reading when the loop started (the first number is drawn then). */
   start: number;
-  /** Per display frame: the frame callback's timestamp and the clock read in it. */
-  frames: { stamp: number; clock: number }[];
-  /** Per drawn number: its index and the 1-based display frame it was drawn on (0: at the start). */
+  /** The time of every display frame, as the frame callback gives it. */
+  frames: number[];
+  /** Per drawn number: its index, the 1-based display frame it was drawn on (0: at the start), and how long drawing took. */
   draws: { index: number; frame: number; drawMs: number }[];
 }
 
@@ -24,25 +24,17 @@ async function runFlash(speed: number, count: number): Promise<FlashTrace> {
   surface.fitToBox();
 
   const trace: FlashTrace = { speed, count, start: 0, frames: [], draws: [] };
-  let pendingStamp = 0;
   const frames: FrameSource = {
     request: (callback) =>
-      requestAnimationFrame((stamp) => {
-        pendingStamp = stamp;
-        callback();
+      requestAnimationFrame((frameTime) => {
+        trace.frames.push(frameTime);
+        callback(frameTime);
       }),
     cancel: (handle) => cancelAnimationFrame(handle),
   };
-  let started = false;
   const clock = () => {
-    const now = performance.now();
-    if (!started) {
-      started = true;
-      trace.start = now;
-    } else {
-      trace.frames.push({ stamp: pendingStamp, clock: now });
-    }
-    return now;
+    trace.start = performance.now();
+    return trace.start;
   };
 
   return new Promise((resolve) => {

@@ -80,7 +80,7 @@ mkdirSync(out, { recursive: true });
 writeFileSync(join(out, 'traces.json'), JSON.stringify(traces));
 writeFileSync(join(out, 'result.json'), JSON.stringify(results, null, 2));
 console.log('flasher frame trace (headless Chromium)');
-console.log('speed  numbers  on named frame  off frame  lost  frames  frame ms  skipped frames  longest gap ms  longest draw ms  clock lag ms (median/max)');
+console.log('speed  numbers  on named frame  off frame  lost  frames  frame ms  skipped frames  longest gap ms  longest draw ms');
 for (const r of results) {
   console.log(
     [
@@ -94,11 +94,12 @@ for (const r of results) {
       String(r.skippedFrames).padStart(15),
       r.longestIntervalMs.toFixed(1).padStart(15),
       r.longestDrawMs.toFixed(2).padStart(16),
-      `${r.clockLatencyMs.median.toFixed(1)}/${r.clockLatencyMs.max.toFixed(1)}`.padStart(26),
     ].join(' '),
   );
+  console.log(`  off frame or lost with no skipped display frame near it: ${r.unexplainedMisses}`);
   for (const miss of r.misses) {
-    console.log(`  number ${miss.index}: named frame ${miss.named}, drawn ${miss.drawn ?? 'never'}`);
+    const cause = miss.skippedFrameNear ? 'the browser skipped a display frame there' : 'no skipped frame there';
+    console.log(`  number ${miss.index}: named frame ${miss.named}, drawn ${miss.drawn ?? 'never'} (${cause})`);
   }
 }
 console.log(`details: ${join(out, 'result.json')}`);

@@ -2,12 +2,13 @@ import { FlashSchedule } from './flashSchedule';
 
 /** Where display frames come from: the browser's frame callback, or a fake in tests. */
 export interface FrameSource {
-  request(callback: () => void): number;
+  /** Calls back on the next display frame with that frame's time on the monotonic clock. */
+  request(callback: (frameTime: number) => void): number;
   cancel(handle: number): void;
 }
 
 export const browserFrames: FrameSource = {
-  request: (callback) => requestAnimationFrame(() => callback()),
+  request: (callback) => requestAnimationFrame(callback),
   cancel: (handle) => cancelAnimationFrame(handle),
 };
 
@@ -16,7 +17,7 @@ export interface FlashLoopOptions {
   count: number;
   /** Seconds each number's period lasts. */
   speed: number;
-  /** A monotonic clock in milliseconds. */
+  /** The monotonic clock (ms) that frame times are given on; read once, at the start. */
   clock(): number;
   frames: FrameSource;
   show(index: number): void;
@@ -26,15 +27,17 @@ export interface FlashLoopOptions {
 
 /**
  * Runs the flash schedule on display frames: the first number at once, then one decision per
- * frame. Returns the stop function, which cancels the pending frame request.
+ * frame. Each frame is judged by its own time from the frame callback, so a callback that runs a
+ * little late never moves a number to another frame. Returns the stop function, which cancels
+ * the pending frame request.
  */
 export function startFlashLoop({ count, speed, clock, frames, show, clear, finish }: FlashLoopOptions): () => void {
   const schedule = new FlashSchedule(count, speed, clock());
   let pending: number | null = null;
 
-  const onFrame = () => {
+  const onFrame = (frameTime: number) => {
     pending = null;
-    const outcome = schedule.next(clock());
+    const outcome = schedule.next(frameTime);
     if (outcome.kind === 'finish') {
       finish();
       return;

@@ -2,11 +2,11 @@ import { startFlashLoop, type FrameSource } from './flashLoop';
 import { blankFromFrame, FRAME_MS } from './flashSchedule';
 import { flashText, NumberCanvas } from './numberCanvas';
 
-/** A display whose frames come only when the test says, at the clock reading it gives. */
+/** A display whose frames come only when the test says, at the time it gives. */
 function fakeDisplay() {
   let now = 0;
   let nextHandle = 1;
-  const pending = new Map<number, () => void>();
+  const pending = new Map<number, (frameTime: number) => void>();
   const frames: FrameSource = {
     request(callback) {
       pending.set(nextHandle, callback);
@@ -18,11 +18,12 @@ function fakeDisplay() {
     frames,
     clock: () => now,
     pendingCount: () => pending.size,
-    frameAt(time: number) {
-      now = time;
+    /** A frame that began at `time`; its callback may run later, at `clockReading`. */
+    frameAt(time: number, clockReading = time) {
+      now = clockReading;
       const callbacks = [...pending.values()];
       pending.clear();
-      callbacks.forEach((callback) => callback());
+      callbacks.forEach((callback) => callback(time));
     },
   };
 }
@@ -96,6 +97,23 @@ describe('the flash schedule on a 60 Hz display', () => {
       '6: show 4',
       '7: finish',
     ]);
+  });
+
+  test('a frame belongs to the period its frame time falls in, however late its callback runs', () => {
+    const display = fakeDisplay();
+    const shown: string[] = [];
+    startFlashLoop({
+      count: 3,
+      speed: 0.1,
+      clock: display.clock,
+      frames: display.frames,
+      show: (index) => shown.push(`number ${index} at ${display.clock()}`),
+      clear: () => undefined,
+      finish: () => undefined,
+    });
+    // The frame that began at 99 runs its callback at 104: still the first number's period.
+    for (const time of [20, 40, 60, 80, 99, 116, 133]) display.frameAt(time, time === 99 ? 104 : time);
+    expect(shown).toEqual(['number 0 at 0', 'number 1 at 133']);
   });
 
   test('finishes on the first frame after the last period, and asks for no frame after it', () => {
