@@ -2,6 +2,8 @@ import { act, fireEvent, screen } from '@testing-library/react';
 import { renderWithProviders } from '../../test/render';
 import { Addition10Player } from './Addition10Player';
 
+vi.mock('../run/recordFinishedRun', () => ({ useRecordFinishedRun: () => () => undefined }));
+
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
 

@@ -1,3 +1,5 @@
+import { useRecordPractice } from '../statistics';
+
 export interface ResultCounts {
   wrong: number;
   correct: number;
@@ -10,8 +12,7 @@ export interface FinishedRun {
   lastRunCounts: ResultCounts;
 }
 
+/** The results page calls this once per showing, in mode student only. */
 export function useRecordFinishedRun(): (run: FinishedRun) => void {
-  return recordFinishedRun;
+  return useRecordPractice();
 }
-
-function recordFinishedRun(_run: FinishedRun): void {}

@@ -1,3 +1,4 @@
 export { localDateKey, minutesFromSeconds } from './practiceDay';
-export { practiceRecording, type ActivityLogInput, type FinishedPractice } from './practiceRecording';
+export { practiceRecording, type FinishedPractice } from './practiceRecording';
 export { practisedMinutes, statusLightPicture } from './statusLight';
+export { useRecordPractice, type PracticeRun } from './useRecordPractice';

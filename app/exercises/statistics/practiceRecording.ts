@@ -1,15 +1,7 @@
 // What one finished run leaves behind: the local save and the activity log sent to the server.
+import type { SoftwareLogInput2 } from '../../api/operations';
 import type { PracticeCounts, PracticeSave, ProgramKey } from '../../store';
 import { localDateKey, minutesFromSeconds } from './practiceDay';
-
-/** The variables of the activity log (`SoftwareLogInput2`). */
-export interface ActivityLogInput {
-  /** The program's key, not the exercise's. */
-  exercise: ProgramKey;
-  wrong: number;
-  correct: number;
-  spentMinutes: number;
-}
 
 export interface FinishedPractice {
   userId: string;
@@ -23,7 +15,8 @@ export interface FinishedPractice {
   finishedAt: Date;
 }
 
-export function practiceRecording(run: FinishedPractice): { save: PracticeSave; log: ActivityLogInput } {
+/** The log names the program, not the exercise, and counts the last run only. */
+export function practiceRecording(run: FinishedPractice): { save: PracticeSave; log: SoftwareLogInput2 } {
   const minutes = minutesFromSeconds(run.spentTime);
   return {
     save: {
