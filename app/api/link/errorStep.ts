@@ -24,8 +24,7 @@ export function createErrorStep(actions: ErrorStepActions): ApolloLink {
           for (const error of errors) {
             const code = errorCodeOf(error);
             if (code === 'UNAUTHORIZED') {
-              // After the caller has its outcome: clearing the cache cancels queries still in flight.
-              queueMicrotask(actions.signOut);
+              actions.signOut();
               return true;
             }
             if (code === 'INVALID_TOKEN') {
