@@ -9,7 +9,7 @@ SITE    := $(BUILD)/site
 HOSTBIN := $(BUILD)/host/zintaro-math
 JOBS    ?= $(shell nproc)
 
-.PHONY: deps build assets app host run test test-host test-app lint test-browser test-real-host bench clean
+.PHONY: deps build assets app host run test test-host test-app test-server lint test-browser test-real-host bench clean
 
 deps:
 	scripts/install-deps
@@ -32,6 +32,7 @@ run: build
 lint:
 	npm run -s typecheck -w app
 	npx tsc --noEmit -p e2e
+	npx tsc --noEmit -p server
 	npm run -s lint -w app
 	scripts/check-format
 
@@ -41,13 +42,16 @@ test-host:
 test-app:
 	npm run -s test -w app
 
+test-server:
+	npm run -s test -w server
+
 test-browser:
 	npx playwright test -c e2e/browser/playwright.config.ts
 
 test-real-host:
 	npx vitest run -c e2e/host/vitest.config.ts
 
-test: build lint test-host test-app test-browser test-real-host
+test: build lint test-host test-app test-server test-browser test-real-host
 
 bench: build
 	bench/run

@@ -1,8 +1,8 @@
 // One Apollo Server per endpoint, each with its own schema and its own cache of persisted queries.
 import { ApolloServer, type HTTPGraphQLResponse } from '@apollo/server';
-import { unwrapResolverError } from '@apollo/server/errors';
+import { ApolloServerErrorCode, unwrapResolverError } from '@apollo/server/errors';
 import { ApolloServerPluginLandingPageDisabled } from '@apollo/server/plugin/disabled';
-import { GraphQLError, type GraphQLFormattedError } from 'graphql';
+import type { GraphQLFormattedError } from 'graphql';
 import type { CentreConfig } from './config.js';
 import { SCHEMAS, type Endpoint, type RequestContext } from './schema.js';
 
@@ -31,16 +31,19 @@ export async function startGraphqlServers(config: CentreConfig, log: (line: stri
   return { student: await start('student'), graduate: await start('graduate') };
 }
 
-/** A fault of the server itself is logged, and the caller learns only that it happened. */
+/**
+ * A fault of the server itself (an exception, not a GraphQL error) is logged, and the caller learns
+ * only that it happened. Told by the tag rather than by class, as a test runner may load graphql twice.
+ */
 function maskInternalError(
   formatted: GraphQLFormattedError,
   error: unknown,
   log: (line: string) => void,
 ): GraphQLFormattedError {
   const cause = unwrapResolverError(error);
-  if (cause instanceof GraphQLError) return formatted;
+  if (Object.prototype.toString.call(cause) === '[object GraphQLError]') return formatted;
   log(`internal error: ${cause instanceof Error ? (cause.stack ?? cause.message) : String(cause)}`);
-  return { message: 'Internal server error', extensions: { code: 'INTERNAL_SERVER_ERROR' } };
+  return { message: 'Internal server error', extensions: { code: ApolloServerErrorCode.INTERNAL_SERVER_ERROR } };
 }
 
 export async function replyText(response: HTTPGraphQLResponse): Promise<string> {
