@@ -12,6 +12,13 @@ import {
 import { hashPassword } from './secrets.js';
 import type { Services } from './services.js';
 
+// Hashing is slow on purpose; a process that seeds again (the tests' reset) reuses its hashes.
+const demoHashes = new Map<string, Promise<string>>();
+function demoHash(password: string): Promise<string> {
+  if (!demoHashes.has(password)) demoHashes.set(password, hashPassword(password));
+  return demoHashes.get(password)!;
+}
+
 export async function seedDemoData({ db, accounts, notifications }: Services): Promise<void> {
   const graduates = [
     { ...demoGraduate, activated: true },
@@ -19,7 +26,7 @@ export async function seedDemoData({ db, accounts, notifications }: Services): P
     { ...namelessGraduate, activated: true },
   ];
   const [teacherHash, ...graduateHashes] = await Promise.all(
-    [demoTeacher, ...graduates].map((account) => hashPassword(account.password)),
+    [demoTeacher, ...graduates].map((account) => demoHash(account.password)),
   );
   db.transaction(() => {
     clearDatabase(db);

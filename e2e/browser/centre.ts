@@ -1,0 +1,224 @@
+// The stand-in centre server for browser tests: one server per worker on a free port with a fresh
+// database, the demo data put back before every test, and the page's requests for the default
+// build's server address sent to it.
+import { spawn, type ChildProcess } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import type { Page } from '@playwright/test';
+import { demoStudents } from '../../server/src/demoData';
+import { seedStore, test as base } from './fixtures';
+
+export * from '../../server/src/demoData';
+
+/** Where the default build of the app sends its GraphQL requests. */
+export const APP_CENTRE_ORIGIN = 'http://127.0.0.1:4000';
+
+const repoRoot = fileURLToPath(new URL('../../', import.meta.url));
+
+export type AccountKind = 'graduate' | 'student' | 'teacher';
+
+export interface Mail {
+  id: number;
+  recipient: string;
+  kind: 'activation' | 'recovery' | 'student-codes';
+  code: string | null;
+  body: string;
+  createdAt: number;
+  expiresAt: number | null;
+  usedAt: number | null;
+}
+
+export interface ActivityLogRow {
+  id: number;
+  accountKind: AccountKind;
+  accountId: string;
+  exercise: string;
+  wrong: number;
+  correct: number;
+  spentMinutes: number;
+  createdAt: number;
+}
+
+export interface Centre {
+  /** http://127.0.0.1:<port> of this worker's server. */
+  url: string;
+  /** Every line the server wrote so far. */
+  log(): string[];
+  /** Mail the centre sent, oldest first; only one recipient's when given. */
+  outbox(recipient?: string): Promise<Mail[]>;
+  /** The code of the latest mail of the kind to the recipient. */
+  lastCode(recipient: string, kind: 'activation' | 'recovery'): Promise<string>;
+  activityLog(): Promise<ActivityLogRow[]>;
+  /**
+   * Makes an account's tokens out of date. `login` is a student's code or an e-mail. Expired access
+   * tokens are renewed by the app unnoticed; expired refresh tokens sign it out.
+   */
+  expireTokens(kind: AccountKind, login: string, tokens?: 'access' | 'refresh'): Promise<number>;
+  /** Ends every sign-in of the account: the app's next renewal fails and it signs out. */
+  revokeTokens(kind: AccountKind, login: string): Promise<number>;
+  /** Turns the account away (or lets it back): its tokens then answer UNAUTHORIZED. */
+  disable(kind: AccountKind, login: string, disabled?: boolean): Promise<void>;
+  expireCodes(email: string): Promise<number>;
+  /** Puts the demo data back; done before every test. */
+  reset(): Promise<void>;
+  /** Signs a demo student in on the server, as adding it in the app would. */
+  studentTokens(code: string): Promise<{ accessToken: string; refreshToken: string }>;
+}
+
+async function startServer(dataDir: string): Promise<{ process: ChildProcess; url: string; lines: string[] }> {
+  const child = spawn(process.execPath, ['--import', 'tsx', 'server/src/main.ts'], {
+    cwd: repoRoot,
+    env: {
+      ...process.env,
+      ZINTARO_SERVER_PORT: '0',
+      ZINTARO_SERVER_DATA: dataDir,
+      ZINTARO_SERVER_TEST_CONTROL: '1',
+    },
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  const lines: string[] = [];
+  const url = await new Promise<string>((resolve, reject) => {
+    const collect = (chunk: Buffer) => {
+      for (const line of chunk.toString('utf8').split('\n').filter(Boolean)) {
+        lines.push(line);
+        const ready = /^listening on (http:\/\/127\.0\.0\.1:\d+)$/.exec(line);
+        if (ready) resolve(ready[1]);
+      }
+    };
+    child.stdout!.on('data', collect);
+    child.stderr!.on('data', collect);
+    child.once('exit', (code) => reject(new Error(`centre server ended (${code}) before listening:\n${lines.join('\n')}`)));
+  });
+  return { process: child, url, lines };
+}
+
+async function stopServer(child: ChildProcess): Promise<void> {
+  if (child.exitCode !== null) return;
+  const ended = new Promise((resolve) => child.once('exit', resolve));
+  child.kill('SIGTERM');
+  await ended;
+}
+
+function controlOf(url: string, lines: string[]): Centre {
+  const control = async <T>(path: string, body?: unknown): Promise<T> => {
+    const response = await fetch(`${url}/__test/${path}`, {
+      method: body === undefined ? 'GET' : 'POST',
+      headers: { 'content-type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const answer = (await response.json()) as T & { error?: string };
+    if (!response.ok) throw new Error(`centre control ${path}: ${answer.error ?? response.status}`);
+    return answer;
+  };
+  const outbox = (recipient?: string) =>
+    control<Mail[]>(recipient === undefined ? 'outbox' : `outbox?to=${encodeURIComponent(recipient)}`);
+  return {
+    url,
+    log: () => [...lines],
+    outbox,
+    async lastCode(recipient, kind) {
+      const mail = (await outbox(recipient)).filter((m) => m.kind === kind).at(-1);
+      if (!mail?.code) throw new Error(`no ${kind} code was mailed to ${recipient}`);
+      return mail.code;
+    },
+    activityLog: () => control<ActivityLogRow[]>('activity-log'),
+    expireTokens: async (kind, login, tokens = 'access') =>
+      (await control<{ sessions: number }>('expire-tokens', { kind, login, tokens })).sessions,
+    revokeTokens: async (kind, login) => (await control<{ sessions: number }>('revoke-tokens', { kind, login })).sessions,
+    disable: async (kind, login, disabled = true) => {
+      await control('disable', { kind, login, disabled });
+    },
+    expireCodes: async (email) => (await control<{ codes: number }>('expire-codes', { email })).codes,
+    reset: async () => {
+      await control('reset', {});
+    },
+    async studentTokens(code) {
+      const response = await fetch(`${url}/student/api`, {
+        method: 'POST',
+        headers: { 'content-type': 'application/json', authorization: `Bearer2 ${fallbackToken()}` },
+        body: JSON.stringify({
+          query: `mutation ($input: StudentLoginInput!) {
+            softwareStudentLoginV2(input: $input) { status data { token refreshToken } }
+          }`,
+          variables: { input: { studentCode: code, softwareCode: 'ZINTARO_MATH' } },
+        }),
+      });
+      const reply = (await response.json()) as {
+        data?: { softwareStudentLoginV2: { status: string; data: { token: string; refreshToken: string } | null } };
+      };
+      const login = reply.data?.softwareStudentLoginV2;
+      if (login?.status !== 'success' || !login.data) throw new Error(`student ${code} could not sign in`);
+      return { accessToken: login.data.token, refreshToken: login.data.refreshToken };
+    },
+  };
+}
+
+/** The token the app sends while nobody is signed in; the server reads the same build setting. */
+function fallbackToken(): string {
+  const token = /^VITE_FALLBACK_TOKEN=(.*)$/m.exec(readFileSync(join(repoRoot, 'app/.env'), 'utf8'))?.[1]?.trim();
+  if (!token) throw new Error('app/.env has no VITE_FALLBACK_TOKEN');
+  return token;
+}
+
+/** Sends the page's requests for the app's server address to this worker's server, unchanged. */
+async function rerouteToCentre(page: Page, centre: Centre): Promise<void> {
+  await page.route(`${APP_CENTRE_ORIGIN}/**`, async (route) => {
+    const url = centre.url + route.request().url().slice(APP_CENTRE_ORIGIN.length);
+    const response = await route.fetch({ url });
+    await route.fulfill({ response });
+  });
+}
+
+export const test = base.extend<{ centreRoute: void }, { centre: Centre }>({
+  centre: [
+    async ({}, use) => {
+      const dataDir = mkdtempSync(join(tmpdir(), 'zintaro-centre-e2e-'));
+      const server = await startServer(dataDir);
+      try {
+        await use(controlOf(server.url, server.lines));
+      } finally {
+        await stopServer(server.process);
+        rmSync(dataDir, { recursive: true, force: true });
+      }
+    },
+    // Starting the server compiles its TypeScript on the way; a busy machine takes its time.
+    { scope: 'worker', timeout: 60_000 },
+  ],
+  centreRoute: [
+    async ({ page, centre }, use) => {
+      await centre.reset();
+      await rerouteToCentre(page, centre);
+      await use();
+    },
+    { auto: true },
+  ],
+});
+
+export { expect } from './fixtures';
+
+/**
+ * The centre's first demo student signed in as the app leaves it after adding and picking the
+ * student: the store seeded in English, the server's tokens under "refreshToken" and
+ * "studentTokens". As after a restart, no access token is held until the app renews it.
+ */
+export async function signInDemoStudent(page: Page, centre: Centre, general: Record<string, unknown> = {}): Promise<void> {
+  const { id, code, firstName, lastName } = demoStudents[0];
+  const student = { id, code, firstName, lastName, fullName: `${firstName} ${lastName}`, character: 0, loggedIn: true };
+  const tokens = await centre.studentTokens(code);
+  await seedStore(page, {
+    general: { exercise: null, program: null, sound: false, language: 'en-us', mode: 'student', ...general },
+    user: student,
+    students: [student],
+  });
+  await page.addInitScript(
+    ([studentId, stored]) => {
+      if (sessionStorage.getItem('e2e-tokens-seeded')) return;
+      sessionStorage.setItem('e2e-tokens-seeded', '1');
+      localStorage.setItem('refreshToken', stored.refreshToken);
+      localStorage.setItem('studentTokens', JSON.stringify({ [studentId]: stored }));
+    },
+    [id, tokens] as const,
+  );
+}
