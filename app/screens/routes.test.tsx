@@ -1,4 +1,5 @@
 import { screen } from '@testing-library/react';
+import { fakeCentre } from '../api/accounts/testing/fakeCentre';
 import mn from '../i18n/catalogues/mn-mn.json';
 import type { UserRecord } from '../store';
 import { LocationProbe } from '../test/LocationProbe';
@@ -9,11 +10,13 @@ const signedIn: UserRecord = { id: '7', fullName: 'Bat Dorj', code: '123456', lo
 const signedOut: UserRecord = { id: '1', fullName: '', code: '', loggedIn: false };
 
 function openAt(route: string, user: UserRecord) {
+  // Screens that talk to the server get a client; the program list's token check is answered.
+  const centre = fakeCentre({ SOFTWARE_USER_VERIFY_ACCESS_TOKEN: { data: { softwareUserVerifyAccessToken: true } } });
   renderWithProviders(
-    <>
+    <centre.Provider>
       <AppRoutes />
       <LocationProbe />
-    </>,
+    </centre.Provider>,
     { route, preloadedState: { user } },
   );
   return screen.getByTestId('location').textContent;

@@ -2,6 +2,17 @@ import { Route, Routes } from 'react-router-dom';
 import { ProgramScreen } from '../exercises/catalogue/ProgramScreen';
 import { ExerciseRunScreen } from '../exercises/run/ExerciseRunScreen';
 import { ExerciseSettingsScreen } from '../exercises/settings/ExerciseSettingsScreen';
+import {
+  AddStudentScreen,
+  ConfirmAccountScreen,
+  ForgotCodeScreen,
+  ForgotPasswordScreen,
+  GraduateLoginScreen,
+  NewPasswordScreen,
+  RegisterScreen,
+  TeacherLoginScreen,
+  WebSignInScreen,
+} from './accounts';
 import { ContactScreen } from './contact/ContactScreen';
 import { MessageDialog } from './frame';
 import { OnlineOnly } from './guards/OnlineOnly';
@@ -19,10 +30,10 @@ function RouteTable() {
       <Route element={<SignedOutOnly />}>
         <Route path="/" element={<ModeChooser />} />
         <Route path="/students" element={<NotBuiltYet screen="students list" />} />
-        <Route path="/teacher/login" element={<NotBuiltYet screen="teacher sign-in" />} />
+        <Route path="/teacher/login" element={<TeacherLoginScreen />} />
         <Route element={<OnlineOnly />}>
-          <Route path="/students/add" element={<NotBuiltYet screen="add student" />} />
-          <Route path="/students/forgot" element={<NotBuiltYet screen="student code recovery" />} />
+          <Route path="/students/add" element={<AddStudentScreen />} />
+          <Route path="/students/forgot" element={<ForgotCodeScreen />} />
         </Route>
       </Route>
 
@@ -40,16 +51,13 @@ function RouteTable() {
       </Route>
 
       <Route element={<OnlineOnly />}>
-        <Route path="/graduated/auth" element={<NotBuiltYet screen="web sign-in completion" />} />
+        <Route path="/graduated/auth" element={<WebSignInScreen />} />
         <Route element={<SignedOutOnly />}>
-          <Route path="/graduated/login" element={<NotBuiltYet screen="graduate sign-in" />} />
-          <Route path="/graduated/register" element={<NotBuiltYet screen="graduate registration" />} />
-          <Route
-            path="/graduated/register/confirm"
-            element={<NotBuiltYet screen="registration confirmation" />}
-          />
-          <Route path="/graduated/forgot" element={<NotBuiltYet screen="password recovery" />} />
-          <Route path="/graduated/forgot/confirm" element={<NotBuiltYet screen="new password" />} />
+          <Route path="/graduated/login" element={<GraduateLoginScreen />} />
+          <Route path="/graduated/register" element={<RegisterScreen />} />
+          <Route path="/graduated/register/confirm" element={<ConfirmAccountScreen />} />
+          <Route path="/graduated/forgot" element={<ForgotPasswordScreen />} />
+          <Route path="/graduated/forgot/confirm" element={<NewPasswordScreen />} />
         </Route>
       </Route>
 

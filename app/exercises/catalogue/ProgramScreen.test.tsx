@@ -1,5 +1,6 @@
-import { screen, within } from '@testing-library/react';
+import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
+import { fakeCentre } from '../../api/accounts/testing/fakeCentre';
 import en from '../../i18n/catalogues/en-us.json';
 import type { GeneralState, Mode, RootState, StudentRecord } from '../../store';
 import { LocationProbe } from '../../test/LocationProbe';
@@ -20,16 +21,21 @@ const student: StudentRecord = {
 
 function openPrograms(mode: Mode, extra: Partial<RootState> = {}) {
   const general: GeneralState = { exercise: 'subtraction', program: null, sound: false, language: 'en-us', mode };
-  return renderWithProviders(
-    <>
+  const centre = fakeCentre({
+    SOFTWARE_USER_VERIFY_ACCESS_TOKEN: { data: { softwareUserVerifyAccessToken: true } },
+    USER_VERIFY_ACCESS_TOKEN: { data: { userVerifyAccessToken: true } },
+  });
+  const rendered = renderWithProviders(
+    <centre.Provider>
       <ProgramScreen />
       <LocationProbe />
-    </>,
+    </centre.Provider>,
     {
       route: '/programs',
       preloadedState: { general, user: { ...student, fullName: 'Sara Old', character: 0 }, students: [student], ...extra },
     },
   );
+  return { ...rendered, centre };
 }
 
 const programCards = () => screen.getAllByRole('button').filter((button) => !button.closest('header'));
@@ -87,6 +93,15 @@ describe('ProgramScreen', () => {
 
     expect(store.getState().user.loggedIn).toBe(false);
     expect(screen.getByTestId('location')).toHaveTextContent('/students PUSH');
+  });
+
+  test.each<{ mode: Mode; check: string }>([
+    { mode: 'student', check: 'SOFTWARE_USER_VERIFY_ACCESS_TOKEN' },
+    { mode: 'teacher', check: 'SOFTWARE_USER_VERIFY_ACCESS_TOKEN' },
+    { mode: 'graduated', check: 'USER_VERIFY_ACCESS_TOKEN' },
+  ])('opening the list in mode $mode checks the token once with $check', async ({ mode, check }) => {
+    const { centre } = openPrograms(mode);
+    await waitFor(() => expect(centre.sent()).toEqual([check]));
   });
 
   test.each<Mode>(['graduated', 'teacher'])('%s has no back button', (mode) => {

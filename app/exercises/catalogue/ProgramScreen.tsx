@@ -2,9 +2,10 @@ import Box from '@mui/material/Box';
 import { useEffect } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
+import { useSwitchStudent, useTokenCheck } from '../../api/accounts';
 import type { TranslationKey } from '../../i18n';
 import { BackButton, HeaderBar, PageLayout, UserBadge } from '../../screens/frame';
-import { changeExercise, changeProgram, changeUser, userLogout, type ProgramEntry } from '../../store';
+import { changeExercise, changeProgram, changeUser, type ProgramEntry } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { ProgramCard } from './ProgramCard';
 import { programPicture, programsForMode } from './programs';
@@ -28,10 +29,8 @@ export function ProgramScreen() {
     if (latest) dispatch(changeUser(latest));
   }, [dispatch, isStudent, students, userId]);
 
-  const signOut = () => {
-    dispatch(userLogout());
-    navigate('/students');
-  };
+  const switchStudent = useSwitchStudent();
+  useTokenCheck();
 
   const open = (program: ProgramEntry) => {
     dispatch(changeProgram(program));
@@ -45,7 +44,7 @@ export function ProgramScreen() {
     <PageLayout
       header={
         <HeaderBar>
-          {isStudent && <BackButton onBack={signOut} />}
+          {isStudent && <BackButton onBack={switchStudent} />}
           <UserBadge />
         </HeaderBar>
       }

@@ -12,7 +12,7 @@ export const EMAIL_PATTERN = new RegExp(`^${LOCAL_PART}@${LABEL}(?:\\.${LABEL})*
 /** A rule of a field; `equals` names the field whose value this one must repeat. */
 export type FieldRule = 'required' | 'email' | 'min8' | { equals: string };
 
-type ValidationKey = Extract<TranslationKey, `validation.${string}`>;
+export type ValidationKey = Extract<TranslationKey, `validation.${string}`>;
 
 /** The message of the rule a value breaks, or undefined when it keeps it. */
 function check(rule: FieldRule, value: string, values: Readonly<Record<string, string>>): ValidationKey | undefined {

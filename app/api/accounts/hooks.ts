@@ -1,0 +1,113 @@
+// Account actions that other screens start: picking and removing a student of the device's list,
+// signing out, switching students, and the token check of the program list.
+import { useApolloClient } from '@apollo/client';
+import { useCallback, useEffect, useRef } from 'react';
+import { useNavigate } from 'react-router-dom';
+import { removeStudent, type StudentRecord } from '../../store';
+import { useAppDispatch, useAppSelector } from '../../store/hooks';
+import { usePresentError } from '../errorPresenter';
+import {
+  SOFTWARE_USER_LOGOUT,
+  SOFTWARE_USER_VERIFY_ACCESS_TOKEN,
+  USER_LOGOUT,
+  USER_VERIFY_ACCESS_TOKEN,
+} from '../operations';
+import {
+  clearPendingStudentId,
+  getStudentTokens,
+  removeStudentTokens,
+  setAccessToken,
+  setPendingStudentId,
+  writeRefreshToken,
+} from '../tokenStore';
+import { endSession, pickStudent } from './session';
+
+/** Signs in a student of the list with its kept tokens and opens its programs. */
+export function usePickStudent(): (student: StudentRecord) => void {
+  const dispatch = useAppDispatch();
+  const navigate = useNavigate();
+  return useCallback(
+    (student) => {
+      pickStudent(dispatch, student);
+      navigate('/programs');
+    },
+    [dispatch, navigate],
+  );
+}
+
+/**
+ * Signs a student of the list out on the server with its own tokens, then takes it off the device.
+ * Resolves to whether it was removed; on failure the student and its tokens stay and the error shows.
+ */
+export function useRemoveStudent(): (student: StudentRecord) => Promise<boolean> {
+  const client = useApolloClient();
+  const dispatch = useAppDispatch();
+  const presentError = usePresentError();
+  return useCallback(
+    async (student) => {
+      // Nobody is signed in meanwhile: the pending id tells a renewal or a forced sign-out whose tokens these are.
+      setPendingStudentId(student.id);
+      const tokens = getStudentTokens(student.id);
+      setAccessToken(tokens.accessToken);
+      writeRefreshToken(tokens.refreshToken ?? '');
+      try {
+        await client.mutate({ mutation: SOFTWARE_USER_LOGOUT, fetchPolicy: 'no-cache' });
+      } catch (failure) {
+        presentError(failure);
+        return false;
+      }
+      clearPendingStudentId();
+      removeStudentTokens(student.id);
+      dispatch(removeStudent(student.id));
+      return true;
+    },
+    [client, dispatch, presentError],
+  );
+}
+
+/** Graduates and teachers sign out on the server first; when that fails they stay signed in. */
+export function useSignOut(): () => Promise<void> {
+  const client = useApolloClient();
+  const dispatch = useAppDispatch();
+  const navigate = useNavigate();
+  const presentError = usePresentError();
+  const mode = useAppSelector((state) => state.general.mode);
+  return useCallback(async () => {
+    try {
+      await client.mutate({ mutation: mode === 'graduated' ? USER_LOGOUT : SOFTWARE_USER_LOGOUT });
+    } catch (failure) {
+      presentError(failure);
+      return;
+    }
+    endSession(dispatch);
+    navigate('/');
+  }, [client, dispatch, mode, navigate, presentError]);
+}
+
+/** A student leaves the program without telling the server; it stays on the device, ready to be picked. */
+export function useSwitchStudent(): () => void {
+  const dispatch = useAppDispatch();
+  const navigate = useNavigate();
+  return useCallback(() => {
+    endSession(dispatch);
+    navigate('/students');
+  }, [dispatch, navigate]);
+}
+
+/**
+ * Asks the server once, when the calling screen opens, whether the access token still holds. The
+ * answer is not read: the request gives the client the occasion to renew the token or to sign the
+ * user out before practice starts.
+ */
+export function useTokenCheck(): void {
+  const client = useApolloClient();
+  const mode = useAppSelector((state) => state.general.mode);
+  const sent = useRef(false);
+  useEffect(() => {
+    if (sent.current) return;
+    sent.current = true;
+    const query = mode === 'graduated' ? USER_VERIFY_ACCESS_TOKEN : SOFTWARE_USER_VERIFY_ACCESS_TOKEN;
+    // A transport failure is shown by the client itself; nothing else here needs the outcome.
+    client.query({ query, fetchPolicy: 'no-cache' }).catch(() => undefined);
+  }, [client, mode]);
+}

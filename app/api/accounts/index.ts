@@ -1,0 +1,3 @@
+export { usePickStudent, useRemoveStudent, useSignOut, useSwitchStudent, useTokenCheck } from './hooks';
+export { beginSession, completeWebSignIn, keepAddedStudent } from './session';
+export { graduateUser, teacherUser, type LinkRecord } from './records';

@@ -1,0 +1,9 @@
+export { ConfirmAccountScreen } from './graduate/ConfirmAccountScreen';
+export { ForgotPasswordScreen } from './graduate/ForgotPasswordScreen';
+export { GraduateLoginScreen } from './graduate/GraduateLoginScreen';
+export { NewPasswordScreen } from './graduate/NewPasswordScreen';
+export { RegisterScreen } from './graduate/RegisterScreen';
+export { AddStudentScreen } from './studentCode/AddStudentScreen';
+export { ForgotCodeScreen } from './studentCode/ForgotCodeScreen';
+export { TeacherLoginScreen } from './teacher/TeacherLoginScreen';
+export { WebSignInScreen } from './webSignIn/WebSignInScreen';
