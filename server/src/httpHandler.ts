@@ -49,6 +49,8 @@ export function createRequestHandler(
     const method = request.method ?? 'GET';
     const origin = request.headers.origin;
     if (origin !== undefined && !isAllowedOrigin(origin, config.appOrigins)) {
+      // Named in the log so a page that should be let in shows what to add to ZINTARO_APP_ORIGIN.
+      log(`refused origin ${JSON.stringify(origin.slice(0, 200))}`);
       return errorReply(403, 'This origin may not call the centre.', 'FORBIDDEN');
     }
     const cors = origin === undefined ? {} : allowOriginHeaders(origin);

@@ -56,6 +56,7 @@ describe('browser origins', () => {
         expect(answer.status).toBe(403);
         expect(answer.headers.get('access-control-allow-origin')).toBeNull();
       }
+      expect(centre.lines).toContain(`refused origin ${JSON.stringify(origin)}`);
     }
   });
 
