@@ -21,7 +21,10 @@ import { SignedOutOnly } from './guards/SignedOutOnly';
 import { HelpScreen } from './help/HelpScreen';
 import { ModeChooser } from './modeChooser/ModeChooser';
 import { NotBuiltYet } from './NotBuiltYet';
+import { NotificationsScreen } from './notifications/NotificationsScreen';
+import { ProfileScreen } from './profile/ProfileScreen';
 import { DeepLinkListener } from './startup/DeepLinkListener';
+import { StudentsScreen } from './students/StudentsScreen';
 
 /** Guards wrap the paths below them and are checked outer first; paths match exactly. */
 function RouteTable() {
@@ -29,7 +32,7 @@ function RouteTable() {
     <Routes>
       <Route element={<SignedOutOnly />}>
         <Route path="/" element={<ModeChooser />} />
-        <Route path="/students" element={<NotBuiltYet screen="students list" />} />
+        <Route path="/students" element={<StudentsScreen />} />
         <Route path="/teacher/login" element={<TeacherLoginScreen />} />
         <Route element={<OnlineOnly />}>
           <Route path="/students/add" element={<AddStudentScreen />} />
@@ -39,14 +42,14 @@ function RouteTable() {
 
       <Route element={<SignedInOnly />}>
         <Route path="/programs" element={<ProgramScreen />} />
-        <Route path="/profile" element={<NotBuiltYet screen="profile" />} />
+        <Route path="/profile" element={<ProfileScreen />} />
         <Route path="/contact" element={<ContactScreen />} />
         <Route path="/exercise" element={<ExerciseRunScreen />} />
         <Route path="/exercise/settings" element={<ExerciseSettingsScreen />} />
         <Route path="/graduated/help" element={<HelpScreen />} />
         <Route path="/teacher/exam" element={<NotBuiltYet screen="worksheets" />} />
         <Route element={<OnlineOnly />}>
-          <Route path="/graduated/notifications" element={<NotBuiltYet screen="notifications" />} />
+          <Route path="/graduated/notifications" element={<NotificationsScreen />} />
         </Route>
       </Route>
 

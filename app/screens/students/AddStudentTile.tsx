@@ -1,0 +1,30 @@
+import { faPlus } from '@fortawesome/free-solid-svg-icons';
+import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
+import ButtonBase from '@mui/material/ButtonBase';
+import Typography from '@mui/material/Typography';
+import { useTranslation } from 'react-i18next';
+import { CARD_HEIGHT, CARD_WIDTH } from './StudentCard';
+
+export function AddStudentTile({ onAdd }: { onAdd(): void }) {
+  const { t } = useTranslation();
+  return (
+    <ButtonBase
+      onClick={onAdd}
+      sx={{
+        width: CARD_WIDTH,
+        height: CARD_HEIGHT,
+        flexDirection: 'column',
+        gap: 3,
+        border: '3px dashed',
+        borderColor: 'grey.400',
+        borderRadius: '20px',
+        bgcolor: 'transparent.light',
+        color: 'grey.600',
+        '&:hover': { borderColor: 'primary.main', color: 'primary.main' },
+      }}
+    >
+      <FontAwesomeIcon icon={faPlus} style={{ fontSize: 56 }} />
+      <Typography variant="title2">{t('addStudent')}</Typography>
+    </ButtonBase>
+  );
+}
