@@ -18,7 +18,9 @@ startSoundEffects(() => store.getState().general.sound);
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
-    <BrowserRouter>
+    {/* Navigations render with the store change that caused them (a sign-out, then its route), so
+        a guard never sees the new user on the old path and sends it elsewhere. */}
+    <BrowserRouter useTransitions={false}>
       <FirstShowLayer>
         <Provider store={store}>
           <GraphqlClientLayer>
