@@ -72,8 +72,8 @@ export function createRequestHandler(
 
   return (request, response) => {
     const started = performance.now();
-    const url = new URL(request.url ?? '/', 'http://centre.invalid');
-    route(request, url)
+    const url = requestUrl(request.url);
+    (url ? route(request, url) : Promise.resolve(errorReply(400, 'The request target is malformed.', 'BAD_REQUEST')))
       .catch((error: unknown): Reply => {
         if (error instanceof HttpError) return errorReply(error.status, error.message, 'BAD_REQUEST');
         log(`internal error: ${error instanceof Error ? (error.stack ?? error.message) : String(error)}`);
@@ -82,19 +82,28 @@ export function createRequestHandler(
       .then((reply) => {
         response.writeHead(reply.status, reply.headers);
         response.end(reply.body);
+        const path = url?.pathname ?? '-';
         log(
           requestLogLine({
             method: request.method ?? '-',
-            path: url.pathname,
+            path,
             operationName: reply.operationName,
             status: reply.status,
             durationMs: performance.now() - started,
-            replyBody: ENDPOINTS[url.pathname] ? reply.body : undefined,
+            replyBody: ENDPOINTS[path] ? reply.body : undefined,
           }),
         );
       })
       .catch(() => response.destroy());
   };
+}
+
+function requestUrl(target: string | undefined): URL | null {
+  try {
+    return new URL(target ?? '/', 'http://centre.invalid');
+  } catch {
+    return null;
+  }
 }
 
 async function answerGraphql(

@@ -1,3 +1,5 @@
+import { STATUS_CODES } from 'node:http';
+import { connect } from 'node:net';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { demoGraduate, demoStudents } from '../src/demoData.js';
 import {
@@ -99,6 +101,33 @@ describe('bad requests get an error answer and the server goes on', () => {
     expect(reply.errors[0].extensions.code).toBe(code);
     const next = await centre.post('/student/api', studentLogin, { authorization: 'Bearer2 guestpupil' });
     expect(next.status).toBe(200);
+  });
+
+  test.each([
+    { target: '//[', status: 400 },
+    { target: '/student/api/../../etc/passwd', status: 404 },
+  ])('the raw request target $target is answered $status', async ({ target, status }) => {
+    const head = await new Promise<string>((resolve, reject) => {
+      const socket = connect(centre.port, '127.0.0.1', () => socket.end(`GET ${target} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n`));
+      let text = '';
+      socket.on('data', (chunk) => (text += chunk.toString()));
+      socket.on('end', () => resolve(text.split('\r\n')[0]));
+      socket.on('error', reject);
+    });
+    expect(head).toBe(`HTTP/1.1 ${status} ${STATUS_CODES[status]}`);
+    expect((await centre.post('/student/api', studentLogin, { authorization: 'Bearer2 guestpupil' })).status).toBe(200);
+  });
+
+  test('a client that hangs up halfway through its body leaves the server answering', async () => {
+    await new Promise<void>((resolve, reject) => {
+      const socket = connect(centre.port, '127.0.0.1', () => {
+        socket.write('POST /student/api HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n\r\n{"query":');
+        setTimeout(() => socket.destroy(), 50);
+      });
+      socket.on('close', () => resolve());
+      socket.on('error', reject);
+    });
+    expect((await centre.post('/student/api', studentLogin, { authorization: 'Bearer2 guestpupil' })).status).toBe(200);
   });
 
   test.each(['/', '/student', '/student/api/extra', '/__test/outbox'])('%s is not served', async (path) => {
