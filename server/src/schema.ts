@@ -3,6 +3,7 @@ import { requireScheme, requireSession, type Credentials } from './auth.js';
 import * as graduates from './graduateOperations.js';
 import { refreshAccessToken, signOut } from './sessionOperations.js';
 import type { Services } from './services.js';
+import type { Session } from './sessions.js';
 import * as students from './studentOperations.js';
 import type { ActivityLogEntry } from './validate.js';
 
@@ -170,7 +171,7 @@ function open<Args>(operation: (services: Services, args: Args) => unknown): Res
 
 /** Operations of a signed-in caller. */
 function signedIn<Args>(
-  operation: (services: Services, session: ReturnType<typeof requireSession>, args: Args) => unknown,
+  operation: (services: Services, session: Session, args: Args) => unknown,
 ): Resolver<Args> {
   return (_parent, args, { services, credentials }) =>
     operation(services, requireSession(credentials, services), args);
@@ -185,12 +186,11 @@ const STUDENT_RESOLVERS = {
     softwareUserVerifyAccessToken: signedIn(() => true),
   },
   Mutation: {
-    softwareStudentLoginV2: open((services, { input }: { input: { studentCode: string; softwareCode: string } }) =>
+    softwareStudentLoginV2: open((services, { input }: { input: students.StudentLoginInput }) =>
       students.studentLogin(services, input),
     ),
-    teacherLogin: open(
-      (services, { input }: { input: { username: string; password: string; softwareCode: string } }) =>
-        students.teacherLogin(services, input),
+    teacherLogin: open((services, { input }: { input: students.TeacherLoginInput }) =>
+      students.teacherLogin(services, input),
     ),
     softwareUserLogout: signedIn((services, session) => signOut(services, session)),
     restoreCode: open(students.restoreCode),

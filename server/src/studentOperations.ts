@@ -29,7 +29,18 @@ export interface TeacherLoginReply {
   admin: { id: string; fullName: string } | null;
 }
 
-export function studentLogin(services: Services, input: { studentCode: string; softwareCode: string }): StudentLoginReply {
+export interface StudentLoginInput {
+  studentCode: string;
+  softwareCode: string;
+}
+
+export interface TeacherLoginInput {
+  username: string;
+  password: string;
+  softwareCode: string;
+}
+
+export function studentLogin(services: Services, input: StudentLoginInput): StudentLoginReply {
   const code = check.studentCode(input.studentCode);
   const software = check.softwareCode(input.softwareCode);
   const student = services.accounts.studentByCode(code);
@@ -45,10 +56,7 @@ export function studentLogin(services: Services, input: { studentCode: string; s
   };
 }
 
-export async function teacherLogin(
-  services: Services,
-  input: { username: string; password: string; softwareCode: string },
-): Promise<TeacherLoginReply> {
+export async function teacherLogin(services: Services, input: TeacherLoginInput): Promise<TeacherLoginReply> {
   const email = check.email('username', input.username);
   const password = check.passwordAttempt('password', input.password);
   const software = check.softwareCode(input.softwareCode);
