@@ -17,7 +17,7 @@ export function ProfileBand({ user }: { user: UserRecord }) {
       data-testid="profile-band"
       alignItems="center"
       spacing={2}
-      sx={{ bgcolor: bandColour(user), color: '#fff', px: 3, py: 5 }}
+      sx={{ bgcolor: bandColour(user), color: '#fff', px: 3, py: 5, textAlign: 'center', overflowWrap: 'anywhere' }}
     >
       <UserAvatar record={user} size={80} />
       <Typography variant="title1">{user.fullName}</Typography>

@@ -59,7 +59,7 @@ export function ProfileScreen() {
       }
     >
       <Stack alignItems="center" spacing={5} sx={{ m: 'auto' }}>
-        <Card data-testid="profile-panel" sx={{ minWidth: 400, p: 0 }}>
+        <Card data-testid="profile-panel" sx={{ width: 450, p: 0 }}>
           <ProfileBand user={user} />
           <ProfileRow
             title={t('sound')}
