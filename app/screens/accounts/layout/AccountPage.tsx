@@ -30,7 +30,7 @@ export function AccountPage({ onBack, children, band, below, loading = false }: 
       >
         <Box sx={{ width: 450, m: 'auto' }}>
           <Card sx={{ p: 0 }}>
-            <Stack spacing={4} sx={{ p: 6 }}>
+            <Stack spacing={3} sx={{ p: 6 }}>
               {children}
             </Stack>
             {band && (

@@ -165,7 +165,7 @@ describe('adding a student', () => {
     expect(screen.getByRole('button', { name: en.continue })).toHaveAttribute('aria-busy', 'false');
   });
 
-  test('the cursor cell has the focus and follows typing and backspace', async () => {
+  test('the cursor cell has the focus, follows typing and backspace, and keeps it when a character is chosen', async () => {
     open();
     const cells = () => screen.getAllByTestId('code-cell');
     expect(cells()[0]).toHaveFocus();
@@ -174,6 +174,9 @@ describe('adding a student', () => {
     await userEvent.keyboard('{Backspace}');
     expect(cells()[1]).toHaveFocus();
     expect(cells().map((cell) => cell.textContent)).toEqual(['1', '', '', '', '', '']);
+    // Choosing a character does not take the focus from the code.
+    await userEvent.click(screen.getByRole('radio', { name: `${en.auth.chooseAvatar} 1` }));
+    expect(cells()[1]).toHaveFocus();
   });
 
   test('the forgotten-code link and the back button lead on', async () => {

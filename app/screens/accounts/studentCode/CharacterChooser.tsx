@@ -18,6 +18,8 @@ export function CharacterChooser({ chosen, onChoose, label }: { chosen: number; 
             aria-checked={isChosen}
             aria-label={`${label} ${index + 1}`}
             onClick={() => onChoose(index)}
+            // A click keeps the focus on the code cell the cursor is on.
+            onMouseDown={(event) => event.preventDefault()}
             sx={{ width: CELL, height: CELL, borderRadius: '50%' }}
           >
             <Box
