@@ -1,5 +1,6 @@
 import type { Page } from '@playwright/test';
-import { catalogues, demoStudent, expect, seedStore, signInStudent, test } from './fixtures';
+import { demoGraduate, expect, signInDemoStudent, test } from './centre';
+import { catalogues, seedStore } from './fixtures';
 
 const en = catalogues['en-us'];
 const programNames = [
@@ -20,8 +21,8 @@ async function storedSlice(page: Page, slice: string) {
   }, slice);
 }
 
-test('a student picks a program, changes its settings and starts', async ({ page }) => {
-  await signInStudent(page);
+test('a student picks a program, changes its settings and starts', async ({ page, centre }) => {
+  await signInDemoStudent(page, centre);
   await page.goto('/programs');
 
   for (const name of programNames) {
@@ -52,13 +53,15 @@ test('a student picks a program, changes its settings and starts', async ({ page
 });
 
 test('a graduate sees five programs and no finger program', async ({ page }) => {
-  const graduate = { id: 'g-1', fullName: 'Anu Bat', code: 'U-7', email: 'anu@example.org', avatar: '', loggedIn: true };
+  // The program list checks the sign-in with the centre, so the graduate signs in for real.
   await seedStore(page, {
     general: { exercise: null, program: null, sound: false, language: 'en-us', mode: 'graduated' },
-    user: graduate,
-    students: [demoStudent],
   });
-  await page.goto('/programs');
+  await page.goto('/graduated/login');
+  await page.getByLabel(en.auth.email).fill(demoGraduate.email);
+  await page.getByLabel(en.auth.password).fill(demoGraduate.password);
+  await page.getByRole('button', { name: new RegExp(`^${en.auth.login}$`, 'i') }).click();
+  await expect(page).toHaveURL(/\/programs$/);
 
   for (const name of programNames.filter((name) => name !== en.exercise.finger)) {
     await expect(page.getByRole('button', { name: cardName(name) })).toBeVisible();
