@@ -8,7 +8,7 @@ import {
   changeAddition10Speed,
 } from '../../store';
 import { useAppSelector } from '../../store/hooks';
-import { directionOptions } from './directionOptions';
+import { AnswerDirectionSelect } from './AnswerDirectionSelect';
 import { addition10SpeedOptions, countOptions } from './options';
 import { PanelLayout, StepperRow } from './panelLayout';
 import { SettingsCard } from './SettingsCard';
@@ -66,13 +66,7 @@ export function Addition10Panel({ graduated }: { graduated: boolean }) {
           value={record.speed}
           onChange={bind(changeAddition10Speed)}
         />
-        <StepperSelect
-          label="settings.writeAnswer"
-          buttons="arrow"
-          options={directionOptions(t)}
-          value={record.direction}
-          onChange={bind(changeAddition10Direction)}
-        />
+        <AnswerDirectionSelect value={record.direction} onChange={bind(changeAddition10Direction)} />
       </SettingsCard>
     </PanelLayout>
   );

@@ -7,13 +7,13 @@ import {
 } from '../../store';
 import { useAppSelector } from '../../store/hooks';
 import { MultiplicationAndDivisionChoice } from './MultiplicationAndDivisionChoice';
-import { countOptions, timeLimitOptions } from './options';
+import { countOptions } from './options';
 import { PanelLayout, StepperRow } from './panelLayout';
+import { ProblemCountAndSpeedRow } from './ProblemCountAndSpeedRow';
 import { SettingsCard } from './SettingsCard';
 import { StepperSelect } from './StepperSelect';
 import { useBind } from './useBind';
 
-const problemCountOptions = countOptions(1, 10);
 const digitCountOptions = countOptions(1, 4);
 
 export function DivisionPanel() {
@@ -23,21 +23,12 @@ export function DivisionPanel() {
   return (
     <PanelLayout choice={<MultiplicationAndDivisionChoice />}>
       <SettingsCard title={t('settings.problemSettings')}>
-        <StepperRow>
-          <StepperSelect
-            label="settings.problemNumber"
-            options={problemCountOptions}
-            value={record.problemCount}
-            onChange={bind(changeDivisionProblemCount)}
-          />
-          <StepperSelect
-            label="settings.speed"
-            options={timeLimitOptions}
-            unit="settings.sec"
-            value={record.speed}
-            onChange={bind(changeDivisionSpeed)}
-          />
-        </StepperRow>
+        <ProblemCountAndSpeedRow
+          problemCount={record.problemCount}
+          speed={record.speed}
+          onProblemCountChange={bind(changeDivisionProblemCount)}
+          onSpeedChange={bind(changeDivisionSpeed)}
+        />
         <StepperRow>
           <StepperSelect
             label="settings.dividendDigit"

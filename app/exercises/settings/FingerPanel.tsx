@@ -2,14 +2,13 @@ import { useTranslation } from 'react-i18next';
 import { changeFingerProblemCount, changeFingerSpeed, changeFingerType, type FingerHands } from '../../store';
 import { useAppSelector } from '../../store/hooks';
 import { ExerciseChoice } from './ExerciseChoice';
-import { countOptions, timeLimitOptions } from './options';
-import { PanelLayout, StepperRow } from './panelLayout';
+import { PanelLayout } from './panelLayout';
+import { ProblemCountAndSpeedRow } from './ProblemCountAndSpeedRow';
 import { SettingsCard } from './SettingsCard';
 import { StepperSelect } from './StepperSelect';
 import { useBind } from './useBind';
 
 const HANDS: readonly FingerHands[] = ['leftHand', 'twoHand', 'rightHand'];
-const problemCountOptions = countOptions(1, 10);
 
 export function FingerPanel() {
   const { t } = useTranslation();
@@ -34,21 +33,12 @@ export function FingerPanel() {
           value={record.type}
           onChange={bind(changeFingerType)}
         />
-        <StepperRow>
-          <StepperSelect
-            label="settings.problemNumber"
-            options={problemCountOptions}
-            value={record.problemCount}
-            onChange={bind(changeFingerProblemCount)}
-          />
-          <StepperSelect
-            label="settings.speed"
-            options={timeLimitOptions}
-            unit="settings.sec"
-            value={record.speed}
-            onChange={bind(changeFingerSpeed)}
-          />
-        </StepperRow>
+        <ProblemCountAndSpeedRow
+          problemCount={record.problemCount}
+          speed={record.speed}
+          onProblemCountChange={bind(changeFingerProblemCount)}
+          onSpeedChange={bind(changeFingerSpeed)}
+        />
       </SettingsCard>
     </PanelLayout>
   );

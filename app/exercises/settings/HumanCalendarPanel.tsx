@@ -7,7 +7,8 @@ import {
 } from '../../store';
 import { useAppSelector } from '../../store/hooks';
 import { calendarSpeedOptions, countOptions, type StepperOption } from './options';
-import { PanelLayout, StepperRow } from './panelLayout';
+import { PanelLayout } from './panelLayout';
+import { ProblemCountAndSpeedRow } from './ProblemCountAndSpeedRow';
 import { SettingsCard } from './SettingsCard';
 import { StepperSelect } from './StepperSelect';
 import { useBind } from './useBind';
@@ -25,21 +26,14 @@ export function HumanCalendarPanel() {
   return (
     <PanelLayout>
       <SettingsCard title={t('settings.problemSettings')}>
-        <StepperRow>
-          <StepperSelect
-            label="settings.problemNumber"
-            options={problemCountOptions}
-            value={record.problemCount}
-            onChange={bind(changeHumanCalendarProblemCount)}
-          />
-          <StepperSelect
-            label="settings.speed"
-            options={calendarSpeedOptions}
-            unit="settings.sec"
-            value={record.speed}
-            onChange={bind(changeHumanCalendarSpeed)}
-          />
-        </StepperRow>
+        <ProblemCountAndSpeedRow
+          problemCountOptions={problemCountOptions}
+          speedOptions={calendarSpeedOptions}
+          problemCount={record.problemCount}
+          speed={record.speed}
+          onProblemCountChange={bind(changeHumanCalendarProblemCount)}
+          onSpeedChange={bind(changeHumanCalendarSpeed)}
+        />
         <StepperSelect
           label="settings.format"
           buttons="arrow"

@@ -8,16 +8,16 @@ import {
   changeMultiplicationSpeed,
 } from '../../store';
 import { useAppSelector } from '../../store/hooks';
+import { AnswerDirectionSelect } from './AnswerDirectionSelect';
 import { DigitSelector } from './DigitSelector';
-import { directionOptions } from './directionOptions';
 import { MultiplicationAndDivisionChoice } from './MultiplicationAndDivisionChoice';
-import { countOptions, timeLimitOptions } from './options';
+import { countOptions } from './options';
 import { PanelLayout, StepperRow } from './panelLayout';
+import { ProblemCountAndSpeedRow } from './ProblemCountAndSpeedRow';
 import { SettingsCard } from './SettingsCard';
 import { StepperSelect } from './StepperSelect';
 import { useBind } from './useBind';
 
-const problemCountOptions = countOptions(1, 10);
 const factorDigitOptions = countOptions(1, 8);
 
 export function MultiplicationPanel({ graduated }: { graduated: boolean }) {
@@ -38,21 +38,12 @@ export function MultiplicationPanel({ graduated }: { graduated: boolean }) {
       }
     >
       <SettingsCard title={t('settings.problemSettings')}>
-        <StepperRow>
-          <StepperSelect
-            label="settings.problemNumber"
-            options={problemCountOptions}
-            value={record.problemCount}
-            onChange={bind(changeMultiplicationProblemCount)}
-          />
-          <StepperSelect
-            label="settings.speed"
-            options={timeLimitOptions}
-            unit="settings.sec"
-            value={record.speed}
-            onChange={bind(changeMultiplicationSpeed)}
-          />
-        </StepperRow>
+        <ProblemCountAndSpeedRow
+          problemCount={record.problemCount}
+          speed={record.speed}
+          onProblemCountChange={bind(changeMultiplicationProblemCount)}
+          onSpeedChange={bind(changeMultiplicationSpeed)}
+        />
         {!graduated && (
           <StepperRow>
             <StepperSelect
@@ -69,13 +60,7 @@ export function MultiplicationPanel({ graduated }: { graduated: boolean }) {
             />
           </StepperRow>
         )}
-        <StepperSelect
-          label="settings.writeAnswer"
-          buttons="arrow"
-          options={directionOptions(t)}
-          value={record.direction}
-          onChange={bind(changeMultiplicationDirection)}
-        />
+        <AnswerDirectionSelect value={record.direction} onChange={bind(changeMultiplicationDirection)} />
       </SettingsCard>
     </PanelLayout>
   );
