@@ -16,6 +16,7 @@ export { useRunController, type RunController } from './RunController';
 export { RunHeader, type RunHeaderProps } from './RunHeader';
 export { RunTimer, type RunTimerProps } from './RunTimer';
 export { TableResults, type TableResultsProps } from './TableResults';
+export { TableRun, type TableProblemSet, type TableRunProps } from './TableRun';
 export { TimeBar, type TimeBarProps } from './TimeBar';
 export { useProblemSet } from './useProblemSet';
 export { useEnterKey, useWindowKey } from './useWindowKey';
