@@ -166,8 +166,13 @@ function fallbackToken(): string {
 async function rerouteToCentre(page: Page, centre: Centre): Promise<void> {
   await page.route(`${APP_CENTRE_ORIGIN}/**`, async (route) => {
     const url = centre.url + route.request().url().slice(APP_CENTRE_ORIGIN.length);
-    const response = await route.fetch({ url });
-    await route.fulfill({ response });
+    try {
+      const response = await route.fetch({ url });
+      await route.fulfill({ response });
+    } catch {
+      // The test ended while a request was still on its way (a screen's check on leaving).
+      await route.abort().catch(() => undefined);
+    }
   });
 }
 
@@ -191,6 +196,7 @@ export const test = base.extend<{ centreRoute: void }, { centre: Centre }>({
       await centre.reset();
       await rerouteToCentre(page, centre);
       await use();
+      await page.unrouteAll({ behavior: 'ignoreErrors' });
     },
     { auto: true },
   ],

@@ -1,4 +1,5 @@
-import { catalogues, demoStudent, expect, seedStore, signInStudent, test } from './fixtures';
+import { signInDemoStudent, test as withCentre } from './centre';
+import { catalogues, demoStudent, expect, seedStore, test } from './fixtures';
 
 const STORE_KEY = 'persist:zintaro-math';
 const SLICES = [
@@ -54,9 +55,10 @@ test.describe('guards', () => {
     });
   }
 
+  // The program list checks the sign-in with the centre, so these students hold real tokens.
   for (const path of ['/', '/students', '/teacher/login']) {
-    test(`signed in at ${path} goes to the program list`, async ({ page }) => {
-      await signInStudent(page);
+    withCentre(`signed in at ${path} goes to the program list`, async ({ page, centre }) => {
+      await signInDemoStudent(page, centre);
       await page.goto(path);
       await expect(page).toHaveURL(/\/programs$/);
     });
