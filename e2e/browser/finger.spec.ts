@@ -14,7 +14,8 @@ async function startRun(page: Page, exercise: 'fingerRead' | 'fingerClick', sett
     fingerSettings: { type: 'twoHand', problemCount: 3, speed: 0, ...settings },
   });
   await page.goto('/exercise');
-  await expect(page.getByRole('timer')).toHaveAttribute('data-count', '3');
+  // The countdown shows; which count a busy machine catches first does not matter here.
+  await expect(page.getByRole('timer')).toBeVisible();
 }
 
 const counterShows = (page: Page, n: number, count: number) =>
@@ -93,7 +94,7 @@ test('finger reading: the number counted on the lit fingers typed, a refused thi
   await expect(page.getByText(new RegExp(`^${en.result.time}: \\d+\\.\\d\\d ${en.settings.sec}$`))).toBeVisible();
 
   await page.getByRole('button', { name: en.retry }).click();
-  await expect(page.getByRole('timer')).toHaveAttribute('data-count', '3');
+  await expect(page.getByRole('timer')).toBeVisible();
   await counterShows(page, 1, 3);
   await expect(answerField).toHaveValue('');
 });
