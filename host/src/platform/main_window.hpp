@@ -49,7 +49,7 @@ class MainWindow {
 
 // Creates the event loop, then the window and its web view. Everything the operating system
 // does for the host goes through here; one backend implements it per system.
-Result<std::unique_ptr<MainWindow>> create_main_window(const WindowSpec& spec,
+Result<std::unique_ptr<MainWindow>> create_main_window(const WindowSpec& config,
                                                        SchemeHandler handler);
 
 }  // namespace zintaro::platform

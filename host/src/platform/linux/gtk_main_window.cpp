@@ -36,17 +36,17 @@ gboolean on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint time, 
 
 class GtkMainWindow final : public MainWindow {
  public:
-  GtkMainWindow(const WindowSpec& spec, SchemeHandler handler)
-      : service_{std::move(handler), spec.origin()},
-        context_(create_web_context(spec, service_)),
+  GtkMainWindow(const WindowSpec& config, SchemeHandler handler)
+      : service_{std::move(handler), config.origin()},
+        context_(create_web_context(config, service_)),
         window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
-    gtk_window_set_title(GTK_WINDOW(window_), spec.title.c_str());
-    gtk_window_set_default_size(GTK_WINDOW(window_), spec.width, spec.height);
+    gtk_window_set_title(GTK_WINDOW(window_), config.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window_), config.width, config.height);
     gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
-    set_icon(spec.icon_png);
+    set_icon(config.icon_png);
     g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 
-    WebKitWebView* view = create_web_view(context_.get(), spec, service_.origin);
+    WebKitWebView* view = create_web_view(context_.get(), config, service_.origin);
     g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_window_close), window_);
     g_signal_connect(view, "drag-motion", G_CALLBACK(on_drag_motion), nullptr);
     g_signal_connect(view, "drag-drop", G_CALLBACK(on_drag_drop), nullptr);
@@ -78,16 +78,16 @@ class GtkMainWindow final : public MainWindow {
 }  // namespace
 }  // namespace gtk
 
-Result<std::unique_ptr<MainWindow>> create_main_window(const WindowSpec& spec,
+Result<std::unique_ptr<MainWindow>> create_main_window(const WindowSpec& config,
                                                        SchemeHandler handler) {
   // Desktops match windows to their desktop entry by this name.
-  g_set_prgname(spec.identifier.c_str());
-  g_set_application_name(spec.title.c_str());
+  g_set_prgname(config.identifier.c_str());
+  g_set_application_name(config.title.c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     return Error{"the display cannot be opened (is DISPLAY or WAYLAND_DISPLAY set?)"};
   }
   return std::unique_ptr<MainWindow>(
-      std::make_unique<gtk::GtkMainWindow>(spec, std::move(handler)));
+      std::make_unique<gtk::GtkMainWindow>(config, std::move(handler)));
 }
 
 }  // namespace zintaro::platform

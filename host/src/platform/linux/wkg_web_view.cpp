@@ -88,18 +88,18 @@ void allow_automation(WebKitWebContext* context, WebKitWebView* view) {
 
 }  // namespace
 
-GObjectPtr<WebKitWebContext> create_web_context(const WindowSpec& spec, SchemeService& service) {
-  const std::string data = user_folder(g_get_user_data_dir(), spec.identifier);
-  const std::string cache = user_folder(g_get_user_cache_dir(), spec.identifier);
+GObjectPtr<WebKitWebContext> create_web_context(const WindowSpec& config, SchemeService& service) {
+  const std::string data = user_folder(g_get_user_data_dir(), config.identifier);
+  const std::string cache = user_folder(g_get_user_cache_dir(), config.identifier);
   const GObjectPtr<WebKitWebsiteDataManager> manager(webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
   GObjectPtr<WebKitWebContext> context(
       webkit_web_context_new_with_website_data_manager(manager.get()));
-  register_private_scheme(context.get(), spec.scheme, service);
+  register_private_scheme(context.get(), config.scheme, service);
   return context;
 }
 
-WebKitWebView* create_web_view(WebKitWebContext* context, const WindowSpec& spec,
+WebKitWebView* create_web_view(WebKitWebContext* context, const WindowSpec& config,
                                const std::string& origin) {
   // Painting without GL: the first screen shows several times sooner where GL is software
   // (measured under Xvfb with Mesa), and the pages are plain 2D.
@@ -109,14 +109,14 @@ WebKitWebView* create_web_view(WebKitWebContext* context, const WindowSpec& spec
   const GObjectPtr<WebKitWebsitePolicies> policies(
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
   const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
-  if (!spec.test_hooks.first_draw_script.empty()) {
-    install_first_draw_probe(content.get(), spec.test_hooks.first_draw_script);
+  if (!config.test_hooks.first_draw_script.empty()) {
+    install_first_draw_probe(content.get(), config.test_hooks.first_draw_script);
   }
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings.get(),
       "user-content-manager", content.get(), "website-policies", policies.get(),
-      "is-controlled-by-automation", spec.test_hooks.automation ? TRUE : FALSE, nullptr));
-  if (spec.test_hooks.automation) allow_automation(context, view);
+      "is-controlled-by-automation", config.test_hooks.automation ? TRUE : FALSE, nullptr));
+  if (config.test_hooks.automation) allow_automation(context, view);
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy),
                    const_cast<std::string*>(&origin));
   g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);

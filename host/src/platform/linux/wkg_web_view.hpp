@@ -10,11 +10,11 @@ namespace zintaro::platform::gtk {
 
 // A web context whose data lives in per-user folders named after the identifier, serving the
 // private scheme from `service`.
-GObjectPtr<WebKitWebContext> create_web_context(const WindowSpec& spec, SchemeService& service);
+GObjectPtr<WebKitWebContext> create_web_context(const WindowSpec& config, SchemeService& service);
 
 // The program's web view (a floating reference): autoplay allowed, no developer tools, frames
 // kept within `origin`, new windows sent to the system browser.
-WebKitWebView* create_web_view(WebKitWebContext* context, const WindowSpec& spec,
+WebKitWebView* create_web_view(WebKitWebContext* context, const WindowSpec& config,
                                const std::string& origin);
 
 }  // namespace zintaro::platform::gtk
