@@ -41,6 +41,33 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{"data:text/html,<p>x</p>", Verdict::refuse},
                       VerdictCase{"javascript:alert(1)", Verdict::refuse}));
 
+struct OriginCase {
+  std::string uri;
+  bool within;
+};
+
+void PrintTo(const OriginCase& c, std::ostream* out) {
+  *out << c.uri;
+}
+
+class WithinOrigin : public ::testing::TestWithParam<OriginCase> {};
+
+// The private scheme answers its own host only, whatever host name a request carries.
+TEST_P(WithinOrigin, MatchesTheOwnHostOnly) {
+  EXPECT_EQ(is_within_origin(GetParam().uri, kOrigin), GetParam().within);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WithinOrigin,
+    ::testing::Values(OriginCase{"zintaro://app.localhost/index.html", true},
+                      OriginCase{"zintaro://app.localhost?x=1", true},
+                      OriginCase{"zintaro://evil.localhost/index.html", false},
+                      OriginCase{"zintaro://localhost/index.html", false},
+                      OriginCase{"zintaro://app.localhost.evil/index.html", false},
+                      OriginCase{"zintaro://app.localhost:8080/index.html", false},
+                      OriginCase{"zintaro://user@app.localhost/index.html", false},
+                      OriginCase{"zintaro:///index.html", false}, OriginCase{"", false}));
+
 class NewWindowVerdict : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(NewWindowVerdict, SendsOnlyWebAddressesToTheBrowser) {

@@ -14,17 +14,17 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
          });
 }
 
-bool is_within(std::string_view uri, std::string_view origin) {
+}  // namespace
+
+bool is_within_origin(std::string_view uri, std::string_view origin) {
   if (!starts_with_ignoring_case(uri, origin)) return false;
   // "zintaro://app.localhost.example.org" shares the prefix but is another host.
   return uri.size() == origin.size() ||
          std::string_view("/?#").find(uri[origin.size()]) != std::string_view::npos;
 }
 
-}  // namespace
-
 Verdict verdict_for_navigation(std::string_view uri, std::string_view origin) {
-  if (is_within(uri, origin) || uri == "about:blank" || uri == "about:srcdoc") {
+  if (is_within_origin(uri, origin) || uri == "about:blank" || uri == "about:srcdoc") {
     return Verdict::allow;
   }
   return Verdict::refuse;

@@ -6,6 +6,9 @@ namespace zintaro::navigation {
 
 enum class Verdict { allow, open_in_browser, refuse };
 
+// Whether `uri` addresses `origin` ("scheme://host") itself: no other host, port or user part.
+bool is_within_origin(std::string_view uri, std::string_view origin);
+
 // A frame may move only within the private origin (and to the blank documents frames start with).
 Verdict verdict_for_navigation(std::string_view uri, std::string_view origin);
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "navigation/navigation_policy.hpp"
 #include "platform/linux/glib_handles.hpp"
 
 namespace zintaro::platform::gtk {
@@ -31,14 +32,23 @@ void answer(WebKitURISchemeRequest* request, SchemeResponse&& response, const st
   webkit_uri_scheme_request_finish_with_response(request, reply.get());
 }
 
+void refuse(WebKitURISchemeRequest* request, GIOErrorEnum code, const std::string& message) {
+  const GErrorPtr error(g_error_new_literal(G_IO_ERROR, code, message.c_str()));
+  webkit_uri_scheme_request_finish_error(request, error.get());
+}
+
 void on_request(WebKitURISchemeRequest* request, gpointer service_pointer) {
   const auto& service = *static_cast<const SchemeService*>(service_pointer);
+  // The scheme is registered for every host name; only the program's own is served.
+  const gchar* uri = webkit_uri_scheme_request_get_uri(request);
+  if (!navigation::is_within_origin(uri != nullptr ? uri : "", service.origin)) {
+    refuse(request, G_IO_ERROR_PERMISSION_DENIED, "only " + service.origin + " is served");
+    return;
+  }
   const gchar* path = webkit_uri_scheme_request_get_path(request);
   auto response = service.handler(path != nullptr ? path : "");
   if (!response) {
-    const GErrorPtr error(
-        g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, response.error().message.c_str()));
-    webkit_uri_scheme_request_finish_error(request, error.get());
+    refuse(request, G_IO_ERROR_NOT_FOUND, response.error().message);
     return;
   }
   answer(request, std::move(response).value(), service.origin);
