@@ -31,6 +31,9 @@ export async function startCentre(config: CentreConfig, options: CentreOptions =
   const log = options.log ?? ((line: string) => console.log(line));
   const db = openDatabase(config.dataDir);
   const services = createServices(db, config, options.clock ?? systemClock, (mail) => log(mailLine(mail)));
+  // What can no longer be used is not kept; sign-ins and new codes clear it away as they come, too.
+  services.sessions.purgeEnded();
+  services.outbox.purgeClosedCodes();
   const graphql = await startGraphqlServers(config, log);
   const server = createServer(createRequestHandler(config, services, graphql, log));
   await new Promise<void>((resolve, reject) => {

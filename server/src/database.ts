@@ -54,7 +54,8 @@ CREATE TABLE IF NOT EXISTS outbox (
   body TEXT NOT NULL,
   created_at INTEGER NOT NULL,
   expires_at INTEGER,
-  used_at INTEGER
+  used_at INTEGER,
+  wrong_tries INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS outbox_recipient ON outbox (recipient, kind);
 CREATE TABLE IF NOT EXISTS notifications (
@@ -83,7 +84,14 @@ export function openDatabase(dataDir: string): Db {
   db.pragma('journal_mode = WAL');
   db.pragma('foreign_keys = ON');
   db.exec(SCHEMA);
+  addMissingColumn(db, 'outbox', 'wrong_tries', 'INTEGER NOT NULL DEFAULT 0');
   return db;
+}
+
+// A data folder made by an earlier version lacks the columns added since.
+function addMissingColumn(db: Db, table: string, column: string, definition: string): void {
+  const columns = db.prepare(`SELECT name FROM pragma_table_info(?)`).all(table) as { name: string }[];
+  if (!columns.some(({ name }) => name === column)) db.exec(`ALTER TABLE ${table} ADD COLUMN ${column} ${definition}`);
 }
 
 /** Empties every table, for a seed that starts from nothing. */

@@ -42,6 +42,8 @@ function requireCodeAccepted(result: CodeCheck): void {
   if (result === 'none') throw fail('INVALID_CODE', 'No code has been sent, or it was already used.');
   if (result === 'wrong') throw fail('BAD_CODE', 'The code is not the one sent.');
   if (result === 'expired') throw fail('CODE_EXPIRED', 'The code has expired; ask for a new one.');
+  // The program tells a void code as an expired one: either way the user asks for a new code.
+  if (result === 'void') throw fail('CODE_EXPIRED', 'The code was tried wrongly too often; ask for a new one.');
 }
 
 const activationMail = (code: string, minutes: number) =>

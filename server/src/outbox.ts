@@ -18,7 +18,22 @@ export interface Mail {
   usedAt: number | null;
 }
 
-export type CodeCheck = 'accepted' | 'none' | 'wrong' | 'expired';
+/** `void`: too many wrong tries; only a new code helps. */
+export type CodeCheck = 'accepted' | 'none' | 'wrong' | 'expired' | 'void';
+
+/** Wrong tries a code takes; six digits would fall to a quick enough guesser otherwise. */
+const WRONG_TRIES_PER_CODE = 5;
+
+// A code closed (used, replaced or out of date) stays a day: a late try is still told that it ran
+// out, and the mail can still be read. After that it is deleted.
+const KEPT_AFTER_CLOSING_MS = 24 * 60 * 60 * 1000;
+
+interface OpenCode {
+  id: number;
+  code: string;
+  expiresAt: number;
+  wrongTries: number;
+}
 
 const MAIL_COLUMNS = `id, recipient, kind, code, body, created_at AS createdAt, expires_at AS expiresAt,
   used_at AS usedAt`;
@@ -37,6 +52,7 @@ export class Outbox {
     const now = this.clock();
     const code = newSixDigitCode();
     const replace = this.db.transaction(() => {
+      this.purgeClosedCodes();
       this.db
         .prepare('UPDATE outbox SET used_at = ? WHERE recipient = ? AND kind = ? AND used_at IS NULL')
         .run(now, recipient, kind);
@@ -49,19 +65,34 @@ export class Outbox {
     this.announce(this.insert(recipient, kind, null, body, null));
   }
 
-  /** Checks a typed code against the latest one mailed; an accepted code is used up. */
+  /**
+   * Checks a typed code against the latest one mailed; an accepted code is used up, and a code
+   * given too many wrong tries accepts nothing more.
+   */
   useCode(recipient: string, kind: CodeKind, typed: string): CodeCheck {
-    const mail = this.db
+    const open = this.db
       .prepare(
-        `SELECT ${MAIL_COLUMNS} FROM outbox WHERE recipient = ? AND kind = ? AND used_at IS NULL
-         ORDER BY id DESC LIMIT 1`,
+        `SELECT id, code, expires_at AS expiresAt, wrong_tries AS wrongTries FROM outbox
+         WHERE recipient = ? AND kind = ? AND code IS NOT NULL AND used_at IS NULL ORDER BY id DESC LIMIT 1`,
       )
-      .get(recipient, kind) as Mail | undefined;
-    if (!mail) return 'none';
-    if (mail.code !== typed) return 'wrong';
-    if (mail.expiresAt !== null && mail.expiresAt <= this.clock()) return 'expired';
-    this.db.prepare('UPDATE outbox SET used_at = ? WHERE id = ?').run(this.clock(), mail.id);
+      .get(recipient, kind) as OpenCode | undefined;
+    if (!open) return 'none';
+    if (open.wrongTries >= WRONG_TRIES_PER_CODE) return 'void';
+    if (open.code !== typed) {
+      this.db.prepare('UPDATE outbox SET wrong_tries = wrong_tries + 1 WHERE id = ?').run(open.id);
+      return 'wrong';
+    }
+    if (open.expiresAt <= this.clock()) return 'expired';
+    this.db.prepare('UPDATE outbox SET used_at = ? WHERE id = ?').run(this.clock(), open.id);
     return 'accepted';
+  }
+
+  /** Deletes the codes closed for longer than they are kept; returns how many. */
+  purgeClosedCodes(): number {
+    const before = this.clock() - KEPT_AFTER_CLOSING_MS;
+    return this.db
+      .prepare('DELETE FROM outbox WHERE code IS NOT NULL AND (used_at <= ? OR expires_at <= ?)')
+      .run(before, before).changes;
   }
 
   /** Makes the recipient's open codes out of date, as if their lifetime had passed. */

@@ -42,6 +42,7 @@ export class Sessions {
   ) {}
 
   open(account: Account, clientInfo: string | null = null): TokenPair {
+    this.purgeEnded();
     const tokens = this.newPair();
     const now = this.clock();
     this.db
@@ -104,6 +105,13 @@ export class Sessions {
     return this.db
       .prepare(`UPDATE sessions SET ${column} = ? WHERE account_kind = ? AND account_id = ? AND revoked_at IS NULL`)
       .run(this.clock(), account.kind, account.id).changes;
+  }
+
+  /** Deletes the sessions no token of which works any more (signed out or run out); returns how many. */
+  purgeEnded(): number {
+    return this.db
+      .prepare('DELETE FROM sessions WHERE revoked_at IS NOT NULL OR refresh_expires_at <= ?')
+      .run(this.clock()).changes;
   }
 
   private newPair(): TokenPair {

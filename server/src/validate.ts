@@ -15,7 +15,10 @@ export const PROGRAM_KEYS = [
 // The e-mail form the program's own forms accept: a local part of letters, digits and the usual
 // symbols, and dot-separated labels that neither begin nor end with a hyphen.
 const EMAIL = /^[A-Za-z0-9`.!#$%&'*+/=?^_{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$/;
-const CONTROL_CHARACTERS = /[\u0000-\u001f\u007f]/;
+// Control characters, line and paragraph separators, and the invisible format characters (bidirectional
+// overrides and isolates, zero-width spaces and joiners, byte-order marks) that make a text show other
+// than it is.
+const CONTROL_OR_INVISIBLE = /[\p{Cc}\p{Cf}\p{Zl}\p{Zp}]/u;
 
 function bounded(field: string, value: string, max: number): string {
   if (value.length > max) throw fail('BAD_USER_INPUT', `${field} is longer than ${max} characters.`);
@@ -45,7 +48,7 @@ export function passwordAttempt(field: string, value: string): string {
 export function personName(field: string, value: string): string {
   const trimmed = bounded(field, value, 100).trim();
   if (trimmed.length === 0) throw fail('BAD_USER_INPUT', `${field} is empty.`);
-  if (CONTROL_CHARACTERS.test(trimmed)) throw fail('BAD_USER_INPUT', `${field} holds control characters.`);
+  if (CONTROL_OR_INVISIBLE.test(trimmed)) throw fail('BAD_USER_INPUT', `${field} holds control or invisible characters.`);
   return trimmed;
 }
 
@@ -72,7 +75,7 @@ export function identifier(field: string, value: string): string {
 export function optionalText(field: string, value: string | null | undefined, max: number): string | null {
   if (value === null || value === undefined) return null;
   bounded(field, value, max);
-  if (CONTROL_CHARACTERS.test(value)) throw fail('BAD_USER_INPUT', `${field} holds control characters.`);
+  if (CONTROL_OR_INVISIBLE.test(value)) throw fail('BAD_USER_INPUT', `${field} holds control or invisible characters.`);
   return value;
 }
 

@@ -14,7 +14,7 @@ import {
   USER_VERIFY_ACCESS_TOKEN,
 } from './support/operations.js';
 import { signInGraduate, signInStudent } from './support/signIn.js';
-import { CODE_TTL, startTestCentre, type TestCentre } from './support/testCentre.js';
+import { CODE_TTL, startTestCentre, type Answer, type TestCentre } from './support/testCentre.js';
 
 let centre: TestCentre;
 beforeAll(async () => {
@@ -34,6 +34,8 @@ const login = (username: string, password: string) =>
   centre.call('graduate', USER_LOGIN, { input: { params: { username, password }, userInfo: {} } });
 const lastCode = (recipient: string, kind: 'activation' | 'recovery') =>
   centre.services.outbox.list(recipient).filter((mail) => mail.kind === kind).at(-1)?.code ?? null;
+const change = (username: string, activationCode: string, password: string) =>
+  centre.call('graduate', CHANGE_USER_PASSWORD, { username, activationCode, password });
 
 describe('REGISTER_USER and ACTIVATE_USER', () => {
   test('registration mails a code; the code confirms the account once and lets it sign in', async () => {
@@ -64,7 +66,22 @@ describe('REGISTER_USER and ACTIVATE_USER', () => {
     { case: 'an unconfirmed address', username: unconfirmedGraduate.email, password: 'long-enough-1', name: 'X', code: 'ALREADY_REGISTERED' },
     { case: 'a seven-character password', username: 'short@zintaro.example', password: '1234567', name: 'X', code: 'BAD_USER_INPUT' },
     { case: 'an empty name', username: 'noname@zintaro.example', password: 'long-enough-1', name: '   ', code: 'BAD_USER_INPUT' },
-    { case: 'a name of control characters', username: 'ctl@zintaro.example', password: 'long-enough-1', name: 'a\u0007b', code: 'BAD_USER_INPUT' },
+    ...[
+      ['a bell', '\u0007'],
+      ['a C1 control', '\u0085'],
+      ['a right-to-left override', '\u202e'],
+      ['a left-to-right isolate', '\u2066'],
+      ['a zero-width space', '\u200b'],
+      ['a byte-order mark', '\ufeff'],
+      ['a soft hyphen', '\u00ad'],
+      ['a line separator', '\u2028'],
+    ].map(([what, character]) => ({
+      case: `a name holding ${what}`,
+      username: 'hidden@zintaro.example',
+      password: 'long-enough-1',
+      name: `Сараа${character}Бат`,
+      code: 'BAD_USER_INPUT',
+    })),
     { case: 'an address without a domain', username: 'pupil@', password: 'long-enough-1', name: 'X', code: 'BAD_USER_INPUT' },
     { case: 'an address with a hyphen ending a label', username: 'pupil@zintaro-.example', password: 'long-enough-1', name: 'X', code: 'BAD_USER_INPUT' },
     { case: 'an overlong address', username: `${'a'.repeat(250)}@zintaro.example`, password: 'long-enough-1', name: 'X', code: 'BAD_USER_INPUT' },
@@ -167,9 +184,6 @@ describe('USER_LOGIN', () => {
 });
 
 describe('RECOVER_PASSWORD and CHANGE_USER_PASSWORD', () => {
-  const change = (username: string, activationCode: string, password: string) =>
-    centre.call('graduate', CHANGE_USER_PASSWORD, { username, activationCode, password });
-
   test('the mailed code sets a new password and signs the old sign-ins out', async () => {
     const email = newAddress();
     await register(email, 'old-password-1');
@@ -206,6 +220,53 @@ describe('RECOVER_PASSWORD and CHANGE_USER_PASSWORD', () => {
 
   test('changing the password of an unknown address is refused with NOT_REGISTERED', async () => {
     expect(centre.codeOf(await change('stranger@zintaro.example', '123456', 'new-password-1'))).toBe('NOT_REGISTERED');
+  });
+});
+
+describe.each([
+  {
+    kind: 'activation' as const,
+    /** A new account with a code of this kind mailed. */
+    withCode: async () => {
+      const email = newAddress();
+      await register(email);
+      return email;
+    },
+    askAgain: (email: string) => centre.call('graduate', RESEND_ACTIVATION_CODE, { username: email }),
+    tryCode: (email: string, code: string) => activate(email, code),
+    accepted: (answer: Answer) => typeof answer.body.data?.activateUser?.id === 'string',
+  },
+  {
+    kind: 'recovery' as const,
+    withCode: async () => {
+      const email = newAddress();
+      await register(email);
+      await activate(email, lastCode(email, 'activation')!);
+      await centre.call('graduate', RECOVER_PASSWORD, { username: email });
+      return email;
+    },
+    askAgain: (email: string) => centre.call('graduate', RECOVER_PASSWORD, { username: email }),
+    tryCode: (email: string, code: string) => change(email, code, 'new-password-1'),
+    accepted: (answer: Answer) => answer.body.data?.changeUserPassword === true,
+  },
+])('guessing $kind codes', ({ kind, withCode, askAgain, tryCode, accepted }) => {
+  const othersThan = (code: string, count: number) =>
+    Array.from({ length: count }, (_, index) => String((Number(code) + index + 1) % 1_000_000).padStart(6, '0'));
+
+  test('five wrong tries void the code, even sent at once and followed by the right one; a new code works', async () => {
+    const email = await withCode();
+    const code = lastCode(email, kind)!;
+    const burst = await Promise.all(othersThan(code, 8).map((wrong) => tryCode(email, wrong)));
+    expect(burst.map((answer) => centre.codeOf(answer)).sort()).toEqual([
+      ...Array(5).fill('BAD_CODE'),
+      ...Array(3).fill('CODE_EXPIRED'),
+    ]);
+    expect(centre.codeOf(await tryCode(email, code))).toBe('CODE_EXPIRED');
+
+    await askAgain(email);
+    const next = lastCode(email, kind)!;
+    for (const wrong of othersThan(next, 4)) expect(centre.codeOf(await tryCode(email, wrong))).toBe('BAD_CODE');
+    expect(accepted(await tryCode(email, next))).toBe(true);
   });
 });
 

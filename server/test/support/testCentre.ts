@@ -11,6 +11,7 @@ export const FALLBACK_TOKEN = 'guestpupil';
 export const ACCESS_TTL = 60;
 export const REFRESH_TTL = 600;
 export const CODE_TTL = 300;
+export const START_TIME = Date.UTC(2025, 0, 6, 9, 0, 0);
 
 export type Endpoint = 'student' | 'graduate';
 
@@ -41,25 +42,29 @@ export interface TestCentre extends RunningCentre {
   codeOf(answer: Answer): string | null;
 }
 
+/** The settings of a test's centre: a free port, short lifetimes, the test's fallback token. */
+export function testConfig(dataDir: string, overrides: Partial<CentreConfig> = {}): CentreConfig {
+  return {
+    port: 0,
+    dataDir,
+    accessTokenTtl: ACCESS_TTL,
+    refreshTokenTtl: REFRESH_TTL,
+    codeTtl: CODE_TTL,
+    persistedQueries: true,
+    appOrigins: [DEFAULT_APP_ORIGIN],
+    fallbackToken: FALLBACK_TOKEN,
+    testControl: false,
+    ...overrides,
+  };
+}
+
+export const newDataDir = () => mkdtempSync(join(tmpdir(), 'zintaro-centre-'));
+
 export async function startTestCentre(overrides: Partial<CentreConfig> = {}): Promise<TestCentre> {
-  const dataDir = mkdtempSync(join(tmpdir(), 'zintaro-centre-'));
+  const dataDir = newDataDir();
   const lines: string[] = [];
-  let now = Date.UTC(2025, 0, 6, 9, 0, 0);
-  const centre = await startCentre(
-    {
-      port: 0,
-      dataDir,
-      accessTokenTtl: ACCESS_TTL,
-      refreshTokenTtl: REFRESH_TTL,
-      codeTtl: CODE_TTL,
-      persistedQueries: true,
-      appOrigins: [DEFAULT_APP_ORIGIN],
-      fallbackToken: FALLBACK_TOKEN,
-      testControl: false,
-      ...overrides,
-    },
-    { clock: () => now, log: (line) => lines.push(line) },
-  );
+  let now = START_TIME;
+  const centre = await startCentre(testConfig(dataDir, overrides), { clock: () => now, log: (line) => lines.push(line) });
   await seedDemoData(centre.services);
 
   const post = (path: string, body: string, headers: Record<string, string> = {}) =>
