@@ -87,9 +87,10 @@ export function FlashPlayer({ exercise }: { exercise: FlashExercise }) {
       return <AnswerStep onSubmit={submit} />;
     default: {
       const answer = run.allAnswers[0] ?? '';
-      const last = { wrong: tally.isCorrect ? 0 : 1, correct: tally.isCorrect ? 1 : 0, isCorrect: tally.isCorrect };
+      // One problem a run: the last verdict is the whole of this run's counts.
+      const thisRun = { wrong: tally.isCorrect ? 0 : 1, correct: tally.isCorrect ? 1 : 0, isCorrect: tally.isCorrect };
       return (
-        <ResultsFrame spentTime={run.spentTime} counts={tally} lastRunCounts={last} onRetry={run.onRetry}>
+        <ResultsFrame spentTime={run.spentTime} counts={tally} runCounts={thisRun} onRetry={run.onRetry}>
           <FlashResults numbers={problem.problems} correctAnswer={problem.correctAnswers} answer={answer} />
         </ResultsFrame>
       );

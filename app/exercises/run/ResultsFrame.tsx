@@ -15,8 +15,8 @@ export interface ResultsFrameProps {
   spentTime: number;
   /** The counts shown (for the flashed exercises the tally of this visit). */
   counts: ResultCounts;
-  /** The counts of the run just finished, when they differ from those shown. */
-  lastRunCounts?: ResultCounts;
+  /** The counts of the run just finished, when they differ from those shown; they are what is recorded. */
+  runCounts?: ResultCounts;
   onRetry(): void;
   /** The exercise's results list. */
   children: ReactNode;
@@ -36,7 +36,7 @@ function Count({ icon, colour, label }: { icon: typeof faCheck; colour: string; 
 }
 
 /** The results page of every exercise: the list, the time, the counts and the retry button. */
-export function ResultsFrame({ spentTime, counts, lastRunCounts, onRetry, children }: ResultsFrameProps) {
+export function ResultsFrame({ spentTime, counts, runCounts, onRetry, children }: ResultsFrameProps) {
   const { t } = useTranslation();
   const mode = useAppSelector((state) => state.general.mode);
   const recordFinishedRun = useRecordFinishedRun();
@@ -44,7 +44,7 @@ export function ResultsFrame({ spentTime, counts, lastRunCounts, onRetry, childr
   // Once per showing of the page (a retry leaves it), with the values it first showed.
   useEffect(() => {
     if (mode === 'student') {
-      recordFinishedRun({ spentTime, shownCounts: counts, lastRunCounts: lastRunCounts ?? counts });
+      recordFinishedRun({ spentTime, counts: runCounts ?? counts });
     }
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);

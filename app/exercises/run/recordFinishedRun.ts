@@ -8,8 +8,8 @@ export interface ResultCounts {
 
 export interface FinishedRun {
   spentTime: number;
-  shownCounts: ResultCounts;
-  lastRunCounts: ResultCounts;
+  /** This run's own counts. */
+  counts: ResultCounts;
 }
 
 /** The results page calls this once per showing, in mode student only. */

@@ -87,7 +87,7 @@ describe('ResultsFrame', () => {
     record.mockClear();
     const onRetry = vi.fn();
     renderWithProviders(
-      <ResultsFrame spentTime={spentTime} counts={{ correct: 2, wrong: 1 }} lastRunCounts={{ correct: 0, wrong: 1 }} onRetry={onRetry}>
+      <ResultsFrame spentTime={spentTime} counts={{ correct: 2, wrong: 1 }} runCounts={{ correct: 0, wrong: 1 }} onRetry={onRetry}>
         <p>list</p>
       </ResultsFrame>,
       { preloadedState: { general: { ...english.general, mode } } },
@@ -112,11 +112,8 @@ describe('ResultsFrame', () => {
     show(mode, 61.5);
     expect(record).toHaveBeenCalledTimes(times);
     if (times) {
-      expect(record).toHaveBeenCalledWith({
-        spentTime: 61.5,
-        shownCounts: { correct: 2, wrong: 1 },
-        lastRunCounts: { correct: 0, wrong: 1 },
-      });
+      // The run's own counts, not the tally shown.
+      expect(record).toHaveBeenCalledWith({ spentTime: 61.5, counts: { correct: 0, wrong: 1 } });
     }
   });
 });

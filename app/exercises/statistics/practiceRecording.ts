@@ -8,14 +8,12 @@ export interface FinishedPractice {
   programKey: ProgramKey;
   /** Seconds, two decimals. */
   spentTime: number;
-  /** The counts the results page shows: for the flashed exercises the tally of the visit. */
-  shownCounts: PracticeCounts;
-  /** The counts of the run just finished, which the server receives. */
-  lastRunCounts: PracticeCounts;
+  /** The counts of this run alone, even where the results page shows a tally over retries. */
+  counts: PracticeCounts;
   finishedAt: Date;
 }
 
-/** The log names the program, not the exercise, and counts the last run only. */
+/** The log names the program, not the exercise; both records count this run only. */
 export function practiceRecording(run: FinishedPractice): { save: PracticeSave; log: SoftwareLogInput2 } {
   const minutes = minutesFromSeconds(run.spentTime);
   return {
@@ -24,12 +22,12 @@ export function practiceRecording(run: FinishedPractice): { save: PracticeSave; 
       date: localDateKey(run.finishedAt),
       programKey: run.programKey,
       value: minutes,
-      detail: run.shownCounts,
+      detail: run.counts,
     },
     log: {
       exercise: run.programKey,
-      wrong: run.lastRunCounts.wrong,
-      correct: run.lastRunCounts.correct,
+      wrong: run.counts.wrong,
+      correct: run.counts.correct,
       spentMinutes: minutes,
     },
   };

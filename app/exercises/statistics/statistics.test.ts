@@ -144,29 +144,18 @@ describe('what a finished run records', () => {
     {
       name: 'division: five problems, three right',
       programKey: 'multiplicationAndDivision' as const,
-      shownCounts: { wrong: 2, correct: 3 },
-      lastRunCounts: { wrong: 2, correct: 3 },
-      detail: { wrong: 2, correct: 3 },
+      counts: { wrong: 2, correct: 3 },
       sent: { wrong: 2, correct: 3 },
     },
     {
-      name: 'addition: the tally of the visit is saved, the last run is sent',
+      name: 'addition: one right answer, with its verdict kept in the save',
       programKey: 'addition' as const,
-      shownCounts: { wrong: 1, correct: 2, isCorrect: true },
-      lastRunCounts: { wrong: 0, correct: 1, isCorrect: true },
-      detail: { wrong: 1, correct: 2, isCorrect: true },
+      counts: { wrong: 0, correct: 1, isCorrect: true },
       sent: { wrong: 0, correct: 1 },
     },
-  ])('$name', ({ programKey, shownCounts, lastRunCounts, detail, sent }) => {
-    const { save: saved, log } = practiceRecording({
-      userId: 's1',
-      programKey,
-      spentTime: 75.5,
-      shownCounts,
-      lastRunCounts,
-      finishedAt,
-    });
-    expect(saved).toStrictEqual({ userId: 's1', date: '2025-03-09', programKey, value: 1.26, detail });
+  ])('$name', ({ programKey, counts, sent }) => {
+    const { save: saved, log } = practiceRecording({ userId: 's1', programKey, spentTime: 75.5, counts, finishedAt });
+    expect(saved).toStrictEqual({ userId: 's1', date: '2025-03-09', programKey, value: 1.26, detail: counts });
     expect(log).toStrictEqual({ exercise: programKey, ...sent, spentMinutes: 1.26 });
   });
 

@@ -5,7 +5,7 @@ import { saveStudentTodayTime } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { practiceRecording, type FinishedPractice } from './practiceRecording';
 
-export type PracticeRun = Pick<FinishedPractice, 'spentTime' | 'shownCounts' | 'lastRunCounts'>;
+export type PracticeRun = Pick<FinishedPractice, 'spentTime' | 'counts'>;
 
 /**
  * Records a finished run of the signed-in child: today's practice in the store, and the activity
