@@ -98,17 +98,18 @@ describe('stored format', () => {
   });
 });
 
+const signedIn = {
+  id: 's-12',
+  fullName: 'Temuulen Bold',
+  code: '123456',
+  firstName: 'Temuulen',
+  lastName: 'Bold',
+  character: 3,
+  loggedIn: true,
+};
+const openMessage = { type: 'error', desc: 'Сүлжээ алга', navigateTo: 'students', open: true };
+
 describe('restore', () => {
-  const signedIn = {
-    id: 's-12',
-    fullName: 'Temuulen Bold',
-    code: '123456',
-    firstName: 'Temuulen',
-    lastName: 'Bold',
-    character: 3,
-    loggedIn: true,
-  };
-  const openMessage = { type: 'error', desc: 'Сүлжээ алга', navigateTo: 'students', open: true };
   // Saved by an older version that had no sound switch yet.
   const generalWithoutSound = { exercise: 'addition', program: null, language: 'en-us', mode: 'student' };
   const divisionWithoutError = { problemCount: 5, dividerDigit: 4, dividerDigit2: 2, speed: 0 };
@@ -118,6 +119,11 @@ describe('restore', () => {
       name: 'a signed-in user is signed in right after the restore',
       members: { user: signedIn },
       restored: { user: signedIn },
+    },
+    {
+      name: 'every slice at its defaults restores as it was',
+      members: defaults,
+      restored: defaults,
     },
     {
       name: 'an open message is open again',
@@ -180,6 +186,148 @@ describe('restore', () => {
 
     expect(store.getState().students).toEqual([]);
     expect(store.getState().general.sound).toBe(false);
+  });
+});
+
+describe('a damaged member costs its own slice or records, never the others', () => {
+  const sister: StudentRecord = { ...student, id: 's-13', firstName: 'Saraa', fullName: 'Saraa Bold', character: 0 };
+  const record = { wrong: 1, correct: 4, duration: 2.5 };
+  // Members that all fit; each case damages some of them.
+  const fitting = {
+    general: {
+      ...defaults.general,
+      exercise: 'division',
+      program: {
+        programKey: 'multiplicationAndDivision',
+        name: 'exercise.multiplicationAndDivision',
+        img: '/images/program4.png',
+        imgGraduated: '/images/program4g.png',
+        exercises: ['multiplication', 'division'],
+        disabledOnGraduated: false,
+      },
+      mode: 'graduated',
+      language: 'en-us',
+    },
+    user: signedIn,
+    students: [student, sister],
+    msg: openMessage,
+    additionSettings: { ...defaults.additionSettings, numberCount: 12, answerLimit: 500 },
+    todaySpentTime: { 's-12': { '2025-03-09': { addition: record, finger: 3 } } },
+    totalSpentTime: { 's-13': { '2025-03-08': { humanCalendar: record } } },
+  };
+
+  test.each([
+    { name: 'general "null"', damaged: { general: null }, restored: { general: defaults.general } },
+    { name: 'user "null"', damaged: { user: null }, restored: { user: defaults.user } },
+    { name: 'msg "null"', damaged: { msg: null }, restored: { msg: defaults.msg } },
+    {
+      name: 'msg without the type that picks its title',
+      damaged: { msg: { desc: 'Сүлжээ алга', open: true } },
+      restored: { msg: defaults.msg },
+    },
+    { name: 'students "{}"', damaged: { students: {} }, restored: { students: [] } },
+    {
+      name: 'one damaged student record among fitting ones',
+      damaged: { students: [student, { ...sister, character: 9 }, null, { ...sister, id: 13 }] },
+      restored: { students: [student] },
+    },
+    {
+      name: 'a day record with a null count',
+      damaged: { todaySpentTime: { 's-12': { '2025-03-09': { addition: null, finger: 3 } } } },
+      restored: { todaySpentTime: { 's-12': { '2025-03-09': { finger: 3 } } } },
+    },
+    {
+      name: 'day records with negative counts, beside records of other days and children',
+      damaged: {
+        todaySpentTime: {
+          's-12': { '2025-03-09': { addition: { ...record, correct: -2 }, finger: -1, addition10: record } },
+          's-13': { '2025-03-09': { addition: record } },
+        },
+      },
+      restored: {
+        todaySpentTime: {
+          's-12': { '2025-03-09': { addition10: record } },
+          's-13': { '2025-03-09': { addition: record } },
+        },
+      },
+    },
+    {
+      name: 'a child or a day that is no record',
+      damaged: { totalSpentTime: { 's-12': 'x', 's-13': { '2025-03-08': [], '2025-03-09': { finger: 2 } } } },
+      restored: { totalSpentTime: { 's-13': { '2025-03-09': { finger: 2 } } } },
+    },
+    { name: 'statistics that are a list', damaged: { totalSpentTime: [] }, restored: { totalSpentTime: {} } },
+    {
+      name: 'a mode and a language no version has had',
+      damaged: { general: { ...fitting.general, mode: 'admin', language: 'fr' } },
+      restored: { general: defaults.general },
+    },
+    {
+      name: 'a chosen program whose exercises are no list',
+      damaged: {
+        general: {
+          ...fitting.general,
+          program: { ...fitting.general.program, exercises: 'division' },
+        },
+      },
+      restored: { general: defaults.general },
+    },
+    {
+      name: 'a user whose character is text',
+      damaged: { user: { ...signedIn, character: '3' } },
+      restored: { user: defaults.user },
+    },
+    {
+      name: 'settings far outside what the screen offers, or a limit of 0',
+      damaged: {
+        additionSettings: { ...fitting.additionSettings, numberCount: 1e9 },
+        subtractionSettings: { ...defaults.subtractionSettings, answerLimit: 0 },
+        divisionSettings: { ...defaults.divisionSettings, dividerDigit: '4' },
+      },
+      restored: {
+        additionSettings: defaults.additionSettings,
+        subtractionSettings: defaults.subtractionSettings,
+        divisionSettings: defaults.divisionSettings,
+      },
+    },
+    {
+      name: 'digits that are not the nine in order',
+      damaged: {
+        multiplicationSettings: { ...defaults.multiplicationSettings, numbers: defaults.additionSettings.numbers.slice(1) },
+      },
+      restored: { multiplicationSettings: defaults.multiplicationSettings },
+    },
+    { name: 'exam "[]"', damaged: { exam: [] }, restored: { exam: defaults.exam } },
+    {
+      name: 'several at once',
+      damaged: { general: null, students: {}, msg: null },
+      restored: { general: defaults.general, students: [], msg: defaults.msg },
+    },
+  ])('$name', async ({ damaged, restored }) => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
+    localStorage.setItem(STORAGE_KEYS.persist, encode({ ...fitting, ...damaged }));
+    const { store } = makeStore();
+    await settle();
+
+    const state = store.getState();
+    const expected: Record<string, unknown> = { ...defaults, ...fitting, ...restored };
+    for (const name of SLICE_ORDER) {
+      expect({ name, slice: state[name] }).toStrictEqual({ name, slice: expected[name] });
+    }
+    // The repaired slices are what the first save writes, in the same format.
+    for (const name of SLICE_ORDER) expect(storedSlice(name)).toStrictEqual(state[name]);
+    expect(storedMembers()._persist).toBe('{"version":4,"rehydrated":true}');
+
+    // One line per damaged member, naming it and never showing its value.
+    const lines = warn.mock.calls.map((args) => {
+      expect(args).toHaveLength(1);
+      return String(args[0]);
+    });
+    expect(lines).toHaveLength(Object.keys(damaged).length);
+    for (const name of Object.keys(damaged)) {
+      expect(lines.filter((line) => line.includes(`"${name}"`))).toHaveLength(1);
+    }
+    for (const line of lines) expect(line).not.toMatch(/Temuulen|Saraa|Сүлжээ|admin|\{/);
   });
 });
 
