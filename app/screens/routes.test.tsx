@@ -1,7 +1,8 @@
 import { screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
 import { fakeCentre } from '../api/accounts/testing/fakeCentre';
 import mn from '../i18n/catalogues/mn-mn.json';
-import type { UserRecord } from '../store';
+import type { RootState, UserRecord } from '../store';
 import { LocationProbe } from '../test/LocationProbe';
 import { renderWithProviders } from '../test/render';
 import { AppRoutes } from './routes';
@@ -9,7 +10,7 @@ import { AppRoutes } from './routes';
 const signedIn: UserRecord = { id: '7', fullName: 'Bat Dorj', code: '123456', loggedIn: true };
 const signedOut: UserRecord = { id: '1', fullName: '', code: '', loggedIn: false };
 
-function openAt(route: string, user: UserRecord) {
+function openAt(route: string, user: UserRecord, preloadedState: Partial<RootState> = {}) {
   // Screens that talk to the server get a client; the program list's token check is answered.
   const centre = fakeCentre({ SOFTWARE_USER_VERIFY_ACCESS_TOKEN: { data: { softwareUserVerifyAccessToken: true } } });
   renderWithProviders(
@@ -17,10 +18,12 @@ function openAt(route: string, user: UserRecord) {
       <AppRoutes />
       <LocationProbe />
     </centre.Provider>,
-    { route, preloadedState: { user } },
+    { route, preloadedState: { ...preloadedState, user } },
   );
-  return screen.getByTestId('location').textContent;
+  return location();
 }
+
+const location = () => screen.getByTestId('location').textContent;
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -72,4 +75,39 @@ describe('route guards', () => {
       expect(screen.queryByText(mn.error.checkInternet)).not.toBeInTheDocument();
     });
   });
+});
+
+describe('paths match exactly', () => {
+  // Each would be taken for a listed path by the router alone, and its guard would redirect.
+  test.each([
+    { route: '/PROGRAMS', user: signedOut },
+    { route: '/Profile', user: signedOut },
+    { route: '/programs/', user: signedOut },
+    { route: '/exercise/settings//', user: signedOut },
+    { route: '/program%73', user: signedOut },
+    { route: '/Students', user: signedIn },
+    { route: '/students/', user: signedIn },
+    { route: '//', user: signedIn },
+  ])('$route is no listed path: it shows nothing and stays', ({ route, user }) => {
+    expect(openAt(route, user)).toBe(`${route} POP`);
+    expect(screen.queryByRole('button')).not.toBeInTheDocument();
+  });
+});
+
+test('a screen that fails to draw shows a way back to the start instead of a blank window', async () => {
+  // React reports the caught error on the console.
+  const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
+  // A record the settings screen cannot read (the restore never lets one through).
+  const broken = { additionSettings: null } as unknown as Partial<RootState>;
+  const general = { exercise: 'addition', program: null, sound: true, language: 'mn-mn', mode: 'student' } as const;
+  openAt('/exercise/settings', signedIn, { ...broken, general });
+
+  expect(screen.getByText(mn.error.screenFailed)).toBeInTheDocument();
+  expect(logged).toHaveBeenCalled();
+  await userEvent.click(screen.getByRole('button', { name: mn.backToStart }));
+
+  // The start sends a signed-in child on to the program list, which draws again.
+  expect(location()).toBe('/programs PUSH');
+  expect(screen.queryByText(mn.error.screenFailed)).not.toBeInTheDocument();
+  expect(screen.getByText(mn.exercise.addition)).toBeInTheDocument();
 });

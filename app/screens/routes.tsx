@@ -1,4 +1,4 @@
-import { Route, Routes } from 'react-router-dom';
+import { Route, Routes, useLocation } from 'react-router-dom';
 import { ProgramScreen } from '../exercises/catalogue/ProgramScreen';
 import { ExerciseRunScreen } from '../exercises/run/ExerciseRunScreen';
 import { ExerciseSettingsScreen } from '../exercises/settings/ExerciseSettingsScreen';
@@ -14,7 +14,7 @@ import {
   WebSignInScreen,
 } from './accounts';
 import { ContactScreen } from './contact/ContactScreen';
-import { MessageDialog } from './frame';
+import { MessageDialog, ScreenErrorBoundary } from './frame';
 import { OnlineOnly } from './guards/OnlineOnly';
 import { SignedInOnly } from './guards/SignedInOnly';
 import { SignedOutOnly } from './guards/SignedOutOnly';
@@ -22,45 +22,51 @@ import { HelpScreen } from './help/HelpScreen';
 import { ModeChooser } from './modeChooser/ModeChooser';
 import { NotBuiltYet } from './NotBuiltYet';
 import { NotificationsScreen } from './notifications/NotificationsScreen';
+import { isPlainPath } from './plainPath';
 import { ProfileScreen } from './profile/ProfileScreen';
 import { DeepLinkListener } from './startup/DeepLinkListener';
 import { StudentsScreen } from './students/StudentsScreen';
 
-/** Guards wrap the paths below them and are checked outer first; paths match exactly. */
+/**
+ * Guards wrap the paths below them and are checked outer first. Paths match exactly: letter case
+ * counts on every route, and a path not written plainly matches none.
+ */
 function RouteTable() {
+  const { pathname } = useLocation();
+  if (!isPlainPath(pathname)) return null;
   return (
     <Routes>
       <Route element={<SignedOutOnly />}>
-        <Route path="/" element={<ModeChooser />} />
-        <Route path="/students" element={<StudentsScreen />} />
-        <Route path="/teacher/login" element={<TeacherLoginScreen />} />
+        <Route caseSensitive path="/" element={<ModeChooser />} />
+        <Route caseSensitive path="/students" element={<StudentsScreen />} />
+        <Route caseSensitive path="/teacher/login" element={<TeacherLoginScreen />} />
         <Route element={<OnlineOnly />}>
-          <Route path="/students/add" element={<AddStudentScreen />} />
-          <Route path="/students/forgot" element={<ForgotCodeScreen />} />
+          <Route caseSensitive path="/students/add" element={<AddStudentScreen />} />
+          <Route caseSensitive path="/students/forgot" element={<ForgotCodeScreen />} />
         </Route>
       </Route>
 
       <Route element={<SignedInOnly />}>
-        <Route path="/programs" element={<ProgramScreen />} />
-        <Route path="/profile" element={<ProfileScreen />} />
-        <Route path="/contact" element={<ContactScreen />} />
-        <Route path="/exercise" element={<ExerciseRunScreen />} />
-        <Route path="/exercise/settings" element={<ExerciseSettingsScreen />} />
-        <Route path="/graduated/help" element={<HelpScreen />} />
-        <Route path="/teacher/exam" element={<NotBuiltYet screen="worksheets" />} />
+        <Route caseSensitive path="/programs" element={<ProgramScreen />} />
+        <Route caseSensitive path="/profile" element={<ProfileScreen />} />
+        <Route caseSensitive path="/contact" element={<ContactScreen />} />
+        <Route caseSensitive path="/exercise" element={<ExerciseRunScreen />} />
+        <Route caseSensitive path="/exercise/settings" element={<ExerciseSettingsScreen />} />
+        <Route caseSensitive path="/graduated/help" element={<HelpScreen />} />
+        <Route caseSensitive path="/teacher/exam" element={<NotBuiltYet screen="worksheets" />} />
         <Route element={<OnlineOnly />}>
-          <Route path="/graduated/notifications" element={<NotificationsScreen />} />
+          <Route caseSensitive path="/graduated/notifications" element={<NotificationsScreen />} />
         </Route>
       </Route>
 
       <Route element={<OnlineOnly />}>
-        <Route path="/graduated/auth" element={<WebSignInScreen />} />
+        <Route caseSensitive path="/graduated/auth" element={<WebSignInScreen />} />
         <Route element={<SignedOutOnly />}>
-          <Route path="/graduated/login" element={<GraduateLoginScreen />} />
-          <Route path="/graduated/register" element={<RegisterScreen />} />
-          <Route path="/graduated/register/confirm" element={<ConfirmAccountScreen />} />
-          <Route path="/graduated/forgot" element={<ForgotPasswordScreen />} />
-          <Route path="/graduated/forgot/confirm" element={<NewPasswordScreen />} />
+          <Route caseSensitive path="/graduated/login" element={<GraduateLoginScreen />} />
+          <Route caseSensitive path="/graduated/register" element={<RegisterScreen />} />
+          <Route caseSensitive path="/graduated/register/confirm" element={<ConfirmAccountScreen />} />
+          <Route caseSensitive path="/graduated/forgot" element={<ForgotPasswordScreen />} />
+          <Route caseSensitive path="/graduated/forgot/confirm" element={<NewPasswordScreen />} />
         </Route>
       </Route>
 
@@ -70,12 +76,17 @@ function RouteTable() {
   );
 }
 
-/** The route table, the one message dialog over every screen, and the deep-link listener. */
+/**
+ * The route table, the one message dialog over every screen, and the deep-link listener. A screen
+ * or message that fails to draw is caught, and a link can still lead away from the failure.
+ */
 export function AppRoutes() {
   return (
     <>
-      <RouteTable />
-      <MessageDialog />
+      <ScreenErrorBoundary>
+        <RouteTable />
+        <MessageDialog />
+      </ScreenErrorBoundary>
       <DeepLinkListener />
     </>
   );

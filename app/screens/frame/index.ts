@@ -8,6 +8,7 @@ export { MessageDialog, type LocalMessageProps, type MessageDialogProps } from '
 export { ModeThemeProvider } from './ModeThemeProvider';
 export { PageLayout, type PageLayoutProps } from './PageLayout';
 export { PrimaryButton, type PrimaryButtonProps } from './PrimaryButton';
+export { ScreenErrorBoundary } from './ScreenErrorBoundary';
 export { blueTheme, lipShadow, tealTheme, themeForMode } from './themes';
 export { TitledCard } from './TitledCard';
 export { UserAvatar, avatarContent, type AvatarRecord } from './UserAvatar';
