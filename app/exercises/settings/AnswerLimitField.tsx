@@ -14,6 +14,12 @@ export interface AnswerLimitFieldProps {
 const MAX_LENGTH = 6;
 const DIGITS_ONLY = /^\d*$/;
 
+/** The limit the typed digits stand for; empty text and any run of zeros stand for none. */
+function limitOf(text: string): number | null {
+  const limit = Number(text);
+  return limit > 0 ? limit : null;
+}
+
 /** A box ticked while there is no limit, and a field for the limit itself. */
 export function AnswerLimitField({ value, onChange }: AnswerLimitFieldProps) {
   const { t } = useTranslation();
@@ -21,8 +27,6 @@ export function AnswerLimitField({ value, onChange }: AnswerLimitFieldProps) {
   const inputRef = useRef<HTMLInputElement>(null);
   const [text, setText] = useState(value === null ? '' : String(value));
   const [noLimit, setNoLimit] = useState(value === null);
-
-  const setLimitFromText = (typed: string) => onChange(Number(typed));
 
   const markNoLimit = () => {
     setNoLimit(true);
@@ -36,17 +40,20 @@ export function AnswerLimitField({ value, onChange }: AnswerLimitFieldProps) {
   };
 
   const leave = () => {
-    if (text === '' || Number(text) === 0) markNoLimit();
-    else setLimitFromText(text);
+    const limit = limitOf(text);
+    if (limit === null) markNoLimit();
+    else onChange(limit);
   };
 
+  // Text that stands for no limit (such as a "0" left under the tick) counts as empty here too.
   const flipBox = () => {
     if (!noLimit) {
       markNoLimit();
       return;
     }
     setNoLimit(false);
-    if (text !== '') setLimitFromText(text);
+    const limit = limitOf(text);
+    if (limit !== null) onChange(limit);
     else inputRef.current?.focus();
   };
 

@@ -159,4 +159,17 @@ describe('AnswerLimitField', () => {
     expect(onChange).toHaveBeenLastCalledWith(50);
     expect(field).toHaveValue('50');
   });
+
+  test.each(['0', '000'])('"%s" typed, left, then unticked: still no limit, the field is empty', async (typed) => {
+    const { onChange, field, box } = renderField(null);
+    await userEvent.click(field);
+    await userEvent.type(field, typed);
+    await userEvent.tab();
+    await userEvent.click(box);
+
+    expect(onChange.mock.calls).toEqual([[null]]);
+    expect(box).not.toBeChecked();
+    expect(field).toHaveFocus();
+    expect(field).toHaveValue('');
+  });
 });

@@ -16,6 +16,12 @@ export interface ScaleResult {
   anchor: 'top' | 'center';
 }
 
+/**
+ * The smallest factor used: a window with no room below the header (or none at all) still gets a
+ * positive one, since zero hides the page and a negative factor mirrors it.
+ */
+export const MIN_SCALE = 0.05;
+
 /** Fits the canvas into the area below the header; the factor may exceed 1 on a large window. */
 export function scaleToFit({
   windowWidth,
@@ -26,7 +32,7 @@ export function scaleToFit({
 }: ScaleInput): ScaleResult {
   const available = windowHeight - headerHeight;
   return {
-    scale: Math.min(available / canvasHeight, windowWidth / canvasWidth),
+    scale: Math.max(MIN_SCALE, Math.min(available / canvasHeight, windowWidth / canvasWidth)),
     anchor: available < canvasHeight ? 'top' : 'center',
   };
 }
