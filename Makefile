@@ -9,7 +9,7 @@ SITE    := $(BUILD)/site
 HOSTBIN := $(BUILD)/host/zintaro-math
 JOBS    ?= $(shell nproc)
 
-.PHONY: deps build assets app host run test test-host test-app test-server lint test-browser test-real-host bench clean
+.PHONY: deps build assets app host host-test run test test-host test-app test-server lint test-browser test-real-host bench clean
 
 deps:
 	scripts/install-deps
@@ -25,6 +25,12 @@ app: assets
 host: app
 	cmake -S host -B $(BUILD)/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DSITE_DIR=$(CURDIR)/$(SITE) >/dev/null
 	cmake --build $(BUILD)/host -j $(JOBS)
+
+# The same sources with the test switches compiled in, for the real-host tests and the benchmark.
+host-test: app
+	cmake -S host -B $(BUILD)/host-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DSITE_DIR=$(CURDIR)/$(SITE) \
+	  -DZINTARO_TEST_HOOKS=ON -DBUILD_TESTING=OFF >/dev/null
+	cmake --build $(BUILD)/host-test -j $(JOBS) --target zintaro-math
 
 run: build
 	scripts/run-demo
@@ -48,12 +54,12 @@ test-server:
 test-browser:
 	npx playwright test -c e2e/browser/playwright.config.ts
 
-test-real-host:
+test-real-host: host host-test
 	npx vitest run -c e2e/host/vitest.config.ts
 
 test: build lint test-host test-app test-server test-browser test-real-host
 
-bench: build
+bench: deps host-test
 	bench/run
 
 clean:

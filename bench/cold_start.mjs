@@ -1,6 +1,7 @@
 // Cold start to the first drawn screen and proportional memory at that moment: the host against
 // a bare WebKitGTK window, in pairs, each start with a fresh home folder.
-//   node bench/cold_start.mjs [pairs=10]   (BENCH_HOST=<executable> measures another build)
+// The host is the test build (make host-test), the one that takes the probe from the environment.
+//   node bench/cold_start.mjs [pairs=10]   (BENCH_HOST=<executable> measures another test build)
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -10,7 +11,7 @@ import { createInterface } from 'node:readline';
 const root = resolve(import.meta.dirname, '..');
 const probe = join(root, 'bench/first_draw.js');
 const programs = {
-  host: process.env.BENCH_HOST ?? join(root, 'build/host/zintaro-math'),
+  host: process.env.BENCH_HOST ?? join(root, 'build/host-test/zintaro-math'),
   bare: join(root, 'build/bench/bare_window'),
 };
 const pairs = Number(process.argv[2] ?? 10);

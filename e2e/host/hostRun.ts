@@ -7,7 +7,7 @@ import { Capabilities, WebDriver } from 'selenium-webdriver';
 import { Executor, HttpClient } from 'selenium-webdriver/http';
 
 export const ORIGIN = 'zintaro://app.localhost';
-export const EXECUTABLE = resolve(import.meta.dirname, '../../build/host/zintaro-math');
+export const EXECUTABLE = resolve(import.meta.dirname, '../../build/host-test/zintaro-math');
 
 /** A user's home for the host: fresh data folders and a stand-in system browser. */
 export interface Profile {

@@ -9,8 +9,10 @@
 #include "instance/single_instance.hpp"
 #include "link_scheme/startup_hook.hpp"
 #include "platform/main_window.hpp"
-#include "test_hooks.hpp"
 #include "updater/update_listener.hpp"
+#ifdef ZINTARO_TEST_HOOKS
+#include "test_hooks.hpp"
+#endif
 
 namespace {
 
@@ -35,6 +37,15 @@ std::vector<std::uint8_t> window_icon() {
     return {};
   }
   return std::move(png).value();
+}
+
+// A shipped build has no switches at all: nothing in its environment can drive or inject into it.
+Result<platform::TestHooks> test_hooks() {
+#ifdef ZINTARO_TEST_HOOKS
+  return test_hooks_from_environment();
+#else
+  return platform::TestHooks{};
+#endif
 }
 
 platform::WindowSpec main_window_spec(platform::TestHooks hooks) {
@@ -65,7 +76,7 @@ int main(int argc, char** argv) {
   const std::string_view first_argument = argc > 1 ? argv[1] : "";
   if (instance::hand_over_to_running_copy(app::identifier, first_argument)) return 0;
 
-  auto hooks = test_hooks_from_environment();
+  auto hooks = test_hooks();
   if (!hooks) return fail(hooks.error().message);
   const assets::AssetServer server(assets::site_assets(), write_diagnostic);
 

@@ -20,6 +20,7 @@ Result<platform::TestHooks> test_hooks_from_environment() {
     }
     hooks.first_draw_script = script.str();
   }
+  if (const char* proxy = std::getenv("ZINTARO_TEST_PROXY")) hooks.proxy = proxy;
   return hooks;
 }
 

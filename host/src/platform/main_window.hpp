@@ -19,10 +19,11 @@ struct SchemeResponse {
 // Answers one request of the private origin; called on the main thread with the request's path.
 using SchemeHandler = std::function<Result<SchemeResponse>(std::string_view path)>;
 
-// Switches that only test and benchmark runs turn on.
+// Switches that only a test build turns on, for its test and benchmark runs.
 struct TestHooks {
   bool automation = false;        // let a WebDriver session drive the window
   std::string first_draw_script;  // a script that reports the first drawn screen; empty: none
+  std::string proxy;  // "http://host:port" every web request goes through; empty: as configured
 };
 
 struct WindowSpec {

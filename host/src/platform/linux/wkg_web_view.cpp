@@ -25,9 +25,22 @@ const gchar* request_uri(WebKitNavigationAction* action) {
   return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
 }
 
+// A response the view cannot show (a font or a tone opened as a page) would otherwise become a
+// download; nothing in the program downloads, so it is dropped and the page stays.
+void decide_response(WebKitResponsePolicyDecision* decision) {
+  if (webkit_response_policy_decision_is_mime_type_supported(decision)) {
+    webkit_policy_decision_use(WEBKIT_POLICY_DECISION(decision));
+  } else {
+    webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+  }
+}
+
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer origin) {
-  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    decide_response(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+    return TRUE;
+  }
   const gchar* uri = request_uri(webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision)));
   const auto verdict =
@@ -86,6 +99,14 @@ void allow_automation(WebKitWebContext* context, WebKitWebView* view) {
       view);
 }
 
+// Every host, loopback included: a test's proxy must see each request the page makes.
+void route_through_proxy(WebKitWebsiteDataManager* manager, const std::string& proxy) {
+  WebKitNetworkProxySettings* settings = webkit_network_proxy_settings_new(proxy.c_str(), nullptr);
+  webkit_website_data_manager_set_network_proxy_settings(manager, WEBKIT_NETWORK_PROXY_MODE_CUSTOM,
+                                                         settings);
+  webkit_network_proxy_settings_free(settings);
+}
+
 }  // namespace
 
 GObjectPtr<WebKitWebContext> create_web_context(const WindowSpec& config, SchemeService& service) {
@@ -93,6 +114,7 @@ GObjectPtr<WebKitWebContext> create_web_context(const WindowSpec& config, Scheme
   const std::string cache = user_folder(g_get_user_cache_dir(), config.identifier);
   const GObjectPtr<WebKitWebsiteDataManager> manager(webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+  if (!config.test_hooks.proxy.empty()) route_through_proxy(manager.get(), config.test_hooks.proxy);
   GObjectPtr<WebKitWebContext> context(
       webkit_web_context_new_with_website_data_manager(manager.get()));
   register_private_scheme(context.get(), config.scheme, service);
