@@ -1,0 +1,59 @@
+import type { TranslationKey } from '../../i18n';
+import type { WorksheetData } from '../worksheetData';
+import { documentPages } from './documents';
+import { nextTurn } from './nextTurn';
+import { PdfCanvas, type WorksheetResources } from './pdfCanvas';
+
+/** Where the application serves the files a worksheet embeds. */
+export const WORKSHEET_RESOURCE_PATHS = {
+  regular: '/fonts/Rubik-Regular.ttf',
+  medium: '/fonts/Rubik-Medium.ttf',
+  logo: '/images/logo2.png',
+} as const;
+
+export class WorksheetRenderError extends Error {
+  readonly translationKey: TranslationKey = 'error.worksheetRender';
+
+  constructor(cause: unknown) {
+    super('the worksheet could not be made', { cause });
+    this.name = 'WorksheetRenderError';
+  }
+}
+
+export interface BuildOptions {
+  /** Hears the share of pages drawn so far, from 0 to 1. */
+  readonly onProgress?: (share: number) => void;
+}
+
+/** Drawing time between two turns given to the rest of the page. */
+const SLICE_MS = 12;
+
+/**
+ * Makes a worksheet's PDF in memory. Pages are drawn a few at a time, each batch followed by a
+ * turn of the event loop, so the screen stays responsive on ten thousand problems. Rejects with a
+ * WorksheetRenderError, whose `translationKey` names the message to show.
+ */
+export async function buildWorksheetPdf(
+  data: WorksheetData,
+  resources: WorksheetResources,
+  { onProgress }: BuildOptions = {},
+): Promise<Uint8Array> {
+  try {
+    const canvas = new PdfCanvas(resources);
+    const pages = documentPages(data, canvas);
+    let sliceStart = performance.now();
+    for (const [index, drawPage] of pages.entries()) {
+      drawPage(canvas);
+      if (performance.now() - sliceStart >= SLICE_MS) {
+        onProgress?.((index + 1) / pages.length);
+        await nextTurn();
+        sliceStart = performance.now();
+      }
+    }
+    const bytes = await canvas.finish();
+    onProgress?.(1);
+    return bytes;
+  } catch (cause) {
+    throw new WorksheetRenderError(cause);
+  }
+}

@@ -1,0 +1,59 @@
+// Which pages make each document: all problem pages first, then the answer pages.
+import type { WorksheetData } from '../worksheetData';
+import { answerPage } from './answerGrid';
+import { answerSheetPages } from './answerSheetPages';
+import { calendarPage, type CalendarEntry } from './calendarPages';
+import { slicePages, type PagePainter } from './pages';
+import type { PdfCanvas } from './pdfCanvas';
+import { problemPage } from './problemGrid';
+
+/** Page titles are the same in every interface language. */
+export const TITLES = {
+  addition10: { problems: '10 оронтой тоо', answers: '10 оронтой тоо - Хариу' },
+  multiplication: { problems: 'Үржих', answers: 'Үржих - Хариу' },
+  humanCalendar: { problems: 'Хүн хуанли', answers: 'Хүн хуанли - Хариу' },
+} as const;
+
+export const PER_PAGE = {
+  addition10: { problems: 12, answers: 54 },
+  multiplication: { problems: 24, answers: 54 },
+  humanCalendar: 150,
+} as const;
+
+export function documentPages(data: WorksheetData, canvas: PdfCanvas): PagePainter[] {
+  switch (data.kind) {
+    case 'answerSheet':
+      return answerSheetPages(data.rows, canvas);
+    case 'addition10':
+      return [
+        ...slicePages(data.problems, PER_PAGE.addition10.problems).map((page) =>
+          problemPage(TITLES.addition10.problems, '+', page),
+        ),
+        ...slicePages(data.answers, PER_PAGE.addition10.answers).map((page) =>
+          answerPage(TITLES.addition10.answers, page),
+        ),
+      ];
+    case 'multiplication': {
+      const pairs = data.problems.map(({ number1, number2 }) => [number1, number2]);
+      return [
+        ...slicePages(pairs, PER_PAGE.multiplication.problems).map((page) =>
+          problemPage(TITLES.multiplication.problems, 'x', page),
+        ),
+        ...slicePages(data.answers, PER_PAGE.multiplication.answers).map((page) =>
+          answerPage(TITLES.multiplication.answers, page),
+        ),
+      ];
+    }
+    case 'humanCalendar': {
+      const entries: CalendarEntry[] = data.problems.map((date, index) => ({
+        date,
+        weekday: data.answers[index],
+      }));
+      const pages = slicePages(entries, PER_PAGE.humanCalendar);
+      return [
+        ...pages.map((page) => calendarPage(TITLES.humanCalendar.problems, page, false)),
+        ...pages.map((page) => calendarPage(TITLES.humanCalendar.answers, page, true)),
+      ];
+    }
+  }
+}

@@ -1,0 +1,145 @@
+// The drawing calls the worksheet pages need, over one pdfkit document built in memory.
+// Coordinates are PDF points from the page's top left corner; text is placed by its vertical
+// centre.
+import PDFDocument, { type PdfImage } from 'pdfkit';
+import { tabularFace } from './tabularFigures';
+
+export type Face = 'Regular' | 'Medium';
+
+export interface Rect {
+  readonly x: number;
+  readonly y: number;
+  readonly width: number;
+  readonly height: number;
+}
+
+/** From (x1, y1) to (x2, y2). */
+export type Line = readonly [number, number, number, number];
+
+export interface WorksheetResources {
+  /** Rubik-Regular.ttf */
+  readonly regular: Uint8Array;
+  /** Rubik-Medium.ttf */
+  readonly medium: Uint8Array;
+  /** The logo of the header row, PNG. */
+  readonly logo: Uint8Array;
+}
+
+export class PdfCanvas {
+  private readonly doc: PDFDocument;
+  private readonly logo: PdfImage;
+  private readonly digitWidth: (size: number) => number;
+  private readonly bytes: Promise<Uint8Array>;
+  private face: Face | null = null;
+  private size = 0;
+
+  constructor(resources: WorksheetResources) {
+    // Layouts are cheap here (see tabularFigures) and a cache of every number would only grow.
+    this.doc = new PDFDocument({ autoFirstPage: false, font: null, fontLayoutCache: false });
+    this.bytes = collect(this.doc);
+    // Only finish() hands the bytes on; a document given up half-way must not report its end.
+    this.bytes.catch(() => undefined);
+    const regular = tabularFace(resources.regular);
+    this.doc.registerFont('Regular', regular.font);
+    this.doc.registerFont('Medium', resources.medium);
+    this.digitWidth = (size) => (regular.digitAdvance / regular.font.unitsPerEm) * size;
+    this.logo = this.doc.openImage(resources.logo);
+  }
+
+  addPage(): void {
+    this.doc.addPage({ size: 'A4', margin: 0 });
+    // pdfkit forgets the face with every page.
+    this.face = null;
+  }
+
+  private use(face: Face, size: number): PDFDocument {
+    if (face !== this.face) {
+      this.doc.font(face, size);
+      this.face = face;
+      this.size = size;
+    } else if (size !== this.size) {
+      this.doc.fontSize(size);
+      this.size = size;
+    }
+    return this.doc;
+  }
+
+  width(face: Face, size: number, text: string): number {
+    return this.use(face, size).widthOfString(text);
+  }
+
+  lineHeight(face: Face, size: number): number {
+    return this.use(face, size).currentLineHeight();
+  }
+
+  /** Text starting at x, centred vertically on `middle`. */
+  text(face: Face, size: number, text: string, x: number, middle: number): void {
+    this.use(face, size).text(text, x, middle, { lineBreak: false, baseline: 'middle' });
+  }
+
+  textRight(face: Face, size: number, text: string, right: number, middle: number): void {
+    this.text(face, size, text, right - this.width(face, size, text), middle);
+  }
+
+  textCentred(face: Face, size: number, text: string, cell: Rect): void {
+    const x = cell.x + (cell.width - this.width(face, size, text)) / 2;
+    this.text(face, size, text, x, cell.y + cell.height / 2);
+  }
+
+  /**
+   * A number in "Regular", ending at `right`, each digit centred in its own cell: one text call
+   * whose character spacing widens every digit's advance to the cell.
+   */
+  digitCells(text: string, size: number, cell: number, right: number, middle: number): void {
+    const digit = this.digitWidth(size);
+    const x = right - text.length * cell + (cell - digit) / 2;
+    this.use('Regular', size).text(text, x, middle, {
+      lineBreak: false,
+      baseline: 'middle',
+      characterSpacing: cell - digit,
+    });
+  }
+
+  /** All rectangles in one fill. */
+  fillRects(rects: readonly Rect[], colour: string): void {
+    if (rects.length === 0) return;
+    for (const { x, y, width, height } of rects) this.doc.rect(x, y, width, height);
+    this.doc.fill(colour);
+  }
+
+  /** All lines in one stroke. */
+  strokeLines(lines: readonly Line[], width: number, colour: string): void {
+    if (lines.length === 0) return;
+    this.doc.lineWidth(width);
+    for (const [x1, y1, x2, y2] of lines) this.doc.moveTo(x1, y1).lineTo(x2, y2);
+    this.doc.stroke(colour);
+  }
+
+  /** The logo at (x, top), `height` high with its proportions kept. */
+  drawLogo(x: number, top: number, height: number): void {
+    this.doc.image(this.logo, x, top, { height });
+  }
+
+  /** Ends the document; resolves with all its bytes. */
+  finish(): Promise<Uint8Array> {
+    this.doc.end();
+    return this.bytes;
+  }
+}
+
+function collect(doc: PDFDocument): Promise<Uint8Array> {
+  return new Promise((resolve, reject) => {
+    const chunks: Uint8Array[] = [];
+    doc.on('data', (chunk) => chunks.push(chunk));
+    doc.on('error', reject);
+    doc.on('end', () => {
+      const bytes = new Uint8Array(chunks.reduce((sum, chunk) => sum + chunk.length, 0));
+      let offset = 0;
+      for (const chunk of chunks) {
+        bytes.set(chunk, offset);
+        offset += chunk.length;
+      }
+      resolve(bytes);
+    });
+  });
+}

@@ -1,0 +1,29 @@
+// The four documents a teacher can print, each with its problems and answers in print order.
+import type { NumberPair } from '../exercises/generators';
+
+/** One flashed sequence of a live exam (numbers to subtract are negative) and its result. */
+export interface FlashedRow {
+  readonly numbers: readonly bigint[];
+  readonly result: bigint;
+}
+
+export type WorksheetData =
+  | { readonly kind: 'answerSheet'; readonly rows: readonly FlashedRow[] }
+  | {
+      readonly kind: 'addition10';
+      readonly problems: readonly (readonly bigint[])[];
+      readonly answers: readonly bigint[];
+    }
+  | {
+      readonly kind: 'multiplication';
+      readonly problems: readonly NumberPair[];
+      readonly answers: readonly bigint[];
+    }
+  | {
+      /** Dates as "YYYY-MM-DD", answered by the ISO weekday (1 Monday to 7 Sunday). */
+      readonly kind: 'humanCalendar';
+      readonly problems: readonly string[];
+      readonly answers: readonly bigint[];
+    };
+
+export type WorksheetKind = WorksheetData['kind'];
