@@ -14,21 +14,20 @@ import {
   type StudentRecord,
   type UserRecord,
 } from '../store';
+import { beginSession, endSession, pickStudent } from './accounts/session';
 import { ApiClientProvider, createApiClient, createApiRun, type ApiClient, type ApiRun } from './client';
 import { presentationOf } from './errorPresenter';
+import { studentIdentity } from './identity';
 import { NOTIFICATIONS, READ_NOTIFICATION, SOFTWARE_LOG } from './operations';
 import { apiSettings } from './settings';
 import { errorReply, held, makeTestStore, scriptedFetch, type Script, type ScriptedReply } from './testing/scriptedFetch';
 import {
   clearAccessToken,
-  clearPendingStudentId,
   getAccessToken,
-  getPendingStudentId,
   getStudentTokens,
   putStudentTokens,
   readRefreshToken,
   setAccessToken,
-  setPendingStudentId,
   writeRefreshToken,
 } from './tokenStore';
 
@@ -57,7 +56,6 @@ const logged = { json: { data: { softwareLog: true } } };
 beforeEach(() => {
   localStorage.clear();
   clearAccessToken();
-  clearPendingStudentId();
 });
 
 function setUp(script: Script, { run = createApiRun(), mode = 'student' as Mode } = {}) {
@@ -241,20 +239,26 @@ describe('token renewal', () => {
     expect(requests.at(-1)!.headers.authorization).toBe('Bearer2 access-new');
   });
 
-  test('the pending student gets the renewed tokens while nobody is signed in, and stops being pending', async () => {
-    const { store, client } = setUp((request) => {
+  test("a student's own request while nobody is signed in renews her entry only; the slots stay empty", async () => {
+    const { store, client, requests } = setUp((request) => {
       if (isRenewal(request)) return renewed;
       return request.headers.authorization === 'Bearer2 access-new' ? logged : errorReply('INVALID_TOKEN');
     });
     keepStudentsWithAnaSignedIn(store);
     store.dispatch(userLogout());
-    setPendingStudentId('s2');
+    clearAccessToken();
 
-    await client.mutate(logRun(1));
+    await client.mutate({ ...logRun(1), context: { identity: studentIdentity('s2') } });
 
+    expect(requests.map((request) => request.headers.authorization ?? request.body.variables)).toEqual([
+      'Bearer2 access-bat',
+      { refreshToken: 'refresh-bat' },
+      'Bearer2 access-new',
+    ]);
     expect(getStudentTokens('s2')).toEqual({ accessToken: 'access-new', refreshToken: 'refresh-new' });
     expect(getStudentTokens('s1')).toEqual({ accessToken: 'access-ana', refreshToken: 'refresh-ana' });
-    expect(getPendingStudentId()).toBeUndefined();
+    expect(getAccessToken()).toBeUndefined();
+    expect(readRefreshToken()).toBeNull();
   });
 
   test.each([
@@ -307,14 +311,14 @@ describe('token renewal', () => {
     ]);
   });
 
-  type Who = 'Ana signed in' | 'Bat pending' | "a teacher sharing Ana's id";
+  type Who = 'Ana signed in' | "Bat, for a request of her own while nobody is signed in," | "a teacher sharing Ana's id";
   const refusals: { answer: string; renewal: ScriptedReply; who: Who; gone: string[] }[] = [
     { answer: 'EXPIRED_TOKEN', renewal: errorReply('EXPIRED_TOKEN'), who: 'Ana signed in', gone: ['s1'] },
     { answer: 'UNAUTHORIZED', renewal: errorReply('UNAUTHORIZED'), who: 'Ana signed in', gone: ['s1'] },
     { answer: 'nothing (offline)', renewal: 'offline', who: 'Ana signed in', gone: ['s1'] },
     { answer: 'a body that is not JSON', renewal: { text: '<html>busy</html>' }, who: 'Ana signed in', gone: ['s1'] },
     { answer: 'no tokens', renewal: { json: { data: { refreshAccessTokenV2: null } } }, who: 'Ana signed in', gone: ['s1'] },
-    { answer: 'EXPIRED_TOKEN', renewal: errorReply('EXPIRED_TOKEN'), who: 'Bat pending', gone: ['s2'] },
+    { answer: 'EXPIRED_TOKEN', renewal: errorReply('EXPIRED_TOKEN'), who: "Bat, for a request of her own while nobody is signed in,", gone: ['s2'] },
     { answer: 'EXPIRED_TOKEN', renewal: errorReply('EXPIRED_TOKEN'), who: "a teacher sharing Ana's id", gone: [] },
   ];
 
@@ -326,18 +330,21 @@ describe('token renewal', () => {
     const renewal = held<ScriptedReply>();
     const { store, client, requests } = setUp((request) => (isRenewal(request) ? renewal.promise : errorReply('INVALID_TOKEN')));
     keepStudentsWithAnaSignedIn(store);
-    if (who === 'Bat pending') {
+    const batsOwn = who.startsWith('Bat');
+    if (batsOwn) {
       store.dispatch(userLogout());
-      setPendingStudentId('s2');
+      clearAccessToken();
+    } else {
+      setAccessToken('access-old');
     }
     if (who === "a teacher sharing Ana's id") {
       store.dispatch(changeMode('teacher'));
       store.dispatch(changeUser(teacher));
     }
-    setAccessToken('access-old');
+    const context = batsOwn ? { identity: studentIdentity('s2') } : undefined;
     const dispatch = vi.spyOn(store, 'dispatch');
 
-    const waiting = [1, 2, 3].map((correct) => track(client.mutate(logRun(correct))));
+    const waiting = [1, 2, 3].map((correct) => track(client.mutate({ ...logRun(correct), context })));
     await vi.waitFor(() => expect(requests).toHaveLength(4));
     renewal.release(answer);
     await settle();
@@ -352,12 +359,12 @@ describe('token renewal', () => {
     }
     expect(readRefreshToken()).toBeNull();
     expect(getAccessToken()).toBeUndefined();
-    expect(getPendingStudentId()).toBeUndefined();
     expect(msg.open).toBe(false);
     const types = dispatch.mock.calls
       .map(([action]) => (action as { type: string }).type)
       .filter((type) => !type.startsWith('persist/'));
-    expect(types).toEqual([...(gone.length ? [removeStudent.type] : []), userLogout.type]);
+    // Nobody was signed in for Bat's own request: there is no sign-in to end.
+    expect(types).toEqual([...(gone.length ? [removeStudent.type] : []), ...(batsOwn ? [] : [userLogout.type])]);
   });
 
   test('a renewal that ends after a forced sign-out signs nobody in again', async () => {
@@ -412,7 +419,6 @@ describe('forced sign-out on UNAUTHORIZED', () => {
   test('a failing step is logged as a logout error and ends the sign-out there', async () => {
     const { store, client } = setUp(() => errorReply('UNAUTHORIZED'));
     keepStudentsWithAnaSignedIn(store);
-    setPendingStudentId('s2');
     const broken = new Error('cache gone wrong');
     vi.spyOn(client, 'clearStore').mockRejectedValue(broken);
     const consoleError = vi.spyOn(console, 'error').mockImplementation(() => undefined);
@@ -422,8 +428,110 @@ describe('forced sign-out on UNAUTHORIZED', () => {
 
     expect(store.getState().students.map((student) => student.id)).toEqual(['s2']);
     expect(store.getState().user.loggedIn).toBe(true);
-    expect(getPendingStudentId()).toBe('s2');
     consoleError.mockRestore();
+  });
+});
+
+describe('a late answer acts on the sign-in whose token the request carried', () => {
+  const renewed = { json: { data: { refreshAccessTokenV2: { accessToken: 'access-new', refreshToken: 'refresh-new' } } } };
+  const batsTokens = { accessToken: 'access-bat', refreshToken: 'refresh-bat' };
+
+  /** Ana's request is on its way when the device moves on; the test then answers it with `reply`. */
+  function anaRequestOnItsWay(renewal: ScriptedReply) {
+    const first = held<ScriptedReply>();
+    const setup = setUp((request) => {
+      if (isRenewal(request)) return renewal;
+      return request.headers.authorization === 'Bearer2 access-new' ? logged : first.promise;
+    });
+    keepStudentsWithAnaSignedIn(setup.store);
+    setAccessToken('access-ana');
+    const outcome = setup.client.mutate(logRun(1)).then(
+      (result) => result.data,
+      (failure: unknown) => presentationOf(failure),
+    );
+    const settled = track(outcome);
+    return { ...setup, outcome, settled, answer: first.release };
+  }
+
+  test.each([
+    { answer: 'UNAUTHORIZED', renewal: undefined, ana: 'removed', caller: { kind: 'translated', key: 'error.unauthorized' } },
+    { answer: 'INVALID_TOKEN', renewal: renewed, ana: 'renewed', caller: { softwareLog: true } },
+    { answer: 'INVALID_TOKEN', renewal: errorReply('EXPIRED_TOKEN'), ana: 'removed', caller: undefined },
+  ] as const)('Ana\'s request answered $answer after Bat was picked: Ana is $ana, Bat stays signed in', async ({
+    answer,
+    renewal,
+    ana,
+    caller,
+  }) => {
+    const { store, requests, outcome, settled, answer: reply } = anaRequestOnItsWay(renewal ?? 'offline');
+    await vi.waitFor(() => expect(requests).toHaveLength(1));
+    pickStudent(store.dispatch, bat);
+    reply(errorReply(answer));
+    await settle();
+
+    const renewals = requests.filter(isRenewal);
+    expect(renewals.map((request) => request.body.variables)).toEqual(renewal ? [{ refreshToken: 'refresh-ana' }] : []);
+    if (caller) expect(await outcome).toEqual(caller);
+    else expect(settled.settled).toBe(false);
+    if (ana === 'renewed') {
+      expect(requests.at(-1)!.headers.authorization).toBe('Bearer2 access-new');
+      expect(getStudentTokens('s1')).toEqual({ accessToken: 'access-new', refreshToken: 'refresh-new' });
+    } else {
+      expect(getStudentTokens('s1')).toEqual({});
+    }
+    const { user, students } = store.getState();
+    expect(students.map((student) => student.id)).toEqual(ana === 'removed' ? ['s2'] : ['s1', 's2']);
+    expect(user).toEqual({ ...bat, loggedIn: true });
+    expect(getAccessToken()).toBe('access-bat');
+    expect(readRefreshToken()).toBe('refresh-bat');
+    expect(getStudentTokens('s2')).toEqual(batsTokens);
+  });
+
+  test('a renewal that ends after the student switched renews her entry only: the next request carries the fallback token', async () => {
+    const renewal = held<ScriptedReply>();
+    const { store, client, requests } = setUp((request) => {
+      if (isRenewal(request)) return renewal.promise;
+      return request.headers.authorization === 'Bearer2 access-ana' ? errorReply('INVALID_TOKEN') : logged;
+    });
+    keepStudentsWithAnaSignedIn(store);
+    setAccessToken('access-ana');
+
+    const repeated = client.mutate(logRun(1));
+    await vi.waitFor(() => expect(requests.filter(isRenewal)).toHaveLength(1));
+    endSession(store.dispatch);
+    renewal.release(renewed);
+    await repeated;
+    await client.mutate(logRun(2));
+
+    expect(requests.map((request) => request.headers.authorization)).toEqual([
+      'Bearer2 access-ana',
+      undefined,
+      'Bearer2 access-new',
+      FALLBACK,
+    ]);
+    expect(getStudentTokens('s1')).toEqual({ accessToken: 'access-new', refreshToken: 'refresh-new' });
+    expect(getAccessToken()).toBeUndefined();
+    expect(readRefreshToken()).toBeNull();
+  });
+
+  test("a graduate's late UNAUTHORIZED leaves the teacher who signed in since then signed in", async () => {
+    const answer = held<ScriptedReply>();
+    const { store, client, requests } = setUp(() => answer.promise, { mode: 'graduated' });
+    const graduate: UserRecord = { id: 'g1', fullName: 'Nomin', email: 'n@example.mn', code: 'U-1', avatar: '', loggedIn: true };
+    beginSession(store.dispatch, { accessToken: 'access-graduate', refreshToken: 'refresh-graduate' }, graduate);
+
+    const late = client.query({ query: NOTIFICATIONS, variables: { userId: 'g1' } }).catch(() => undefined);
+    await vi.waitFor(() => expect(requests).toHaveLength(1));
+    endSession(store.dispatch);
+    store.dispatch(changeMode('teacher'));
+    beginSession(store.dispatch, { accessToken: 'access-teacher', refreshToken: 'refresh-teacher' }, teacher);
+    answer.release(errorReply('UNAUTHORIZED'));
+    await late;
+    await settle();
+
+    expect(store.getState().user).toEqual(teacher);
+    expect(getAccessToken()).toBe('access-teacher');
+    expect(readRefreshToken()).toBe('refresh-teacher');
   });
 });
 

@@ -8,8 +8,9 @@ import {
 import { createElement, useMemo, type ReactNode } from 'react';
 import { useStore } from 'react-redux';
 import { showMsg, useAppSelector, type AppStore } from '../store';
-import { forceSignOut, studentInUse, type StoreAccess } from './forcedSignOut';
-import { createAuthorizationStep } from './link/authorizationStep';
+import { forceSignOut, type StoreAccess } from './forcedSignOut';
+import { currentIdentity, tokensOf, type Identity } from './identity';
+import { createAuthorizationStep, identityOf } from './link/authorizationStep';
 import { createErrorStep } from './link/errorStep';
 import { createHttpStep, type Fetch } from './link/httpStep';
 import {
@@ -19,7 +20,6 @@ import {
 } from './link/persistedQueryStep';
 import { afterRenewal, RenewalQueue, type RenewalContext } from './renewal';
 import { apiSettings, endpointForMode } from './settings';
-import { getAccessToken } from './tokenStore';
 
 export type ApiClient = ApolloClient<NormalizedCacheObject>;
 
@@ -52,21 +52,20 @@ const globalFetch: Fetch = (input, init) => globalThis.fetch(input, init);
  * the endpoint followed by "/api".
  */
 export function createApiClient({ endpoint, store, run = thisRun, fetch = globalFetch }: ApiClientOptions): ApiClient {
-  const signOut = () => forceSignOut({ queue: run.renewals, store, clearCache: () => client.clearStore() });
-  const renewal: RenewalContext = {
-    queue: run.renewals,
-    endpoint,
-    fetch,
-    studentInUse: () => studentInUse(store.getState()),
-    signOut: () => void signOut(),
-  };
+  const signOut = (identity: Identity) =>
+    void forceSignOut(identity, { queue: run.renewals, store, clearCache: () => client.clearStore() });
+  const renewal: RenewalContext = { queue: run.renewals, endpoint, fetch, state: () => store.getState(), signOut };
   const link = ApolloLink.from([
     createErrorStep({
-      signOut: () => void signOut(),
-      afterRenewal: (repeat) => afterRenewal(renewal, repeat),
+      signOut: (operation) => signOut(identityOf(operation)),
+      afterRenewal: (operation, repeat) => afterRenewal(renewal, operation, repeat),
       showTransportFailure: (message) => store.dispatch(showMsg({ type: 'error', desc: message })),
     }),
-    createAuthorizationStep(() => getAccessToken() ?? apiSettings.fallbackToken),
+    createAuthorizationStep({
+      current: () => currentIdentity(store.getState()),
+      accessTokenOf: (identity) => tokensOf(identity, store.getState())?.accessToken,
+      fallbackToken: apiSettings.fallbackToken,
+    }),
     createPersistedQueryStep(run.persistedQueries),
     createHttpStep(`${endpoint}/api`, fetch),
   ]);

@@ -1,6 +1,6 @@
 // Sign-in tokens, kept apart from the persisted state so they never travel with it. The access
-// token and the pending student id live in memory only: after a restart the access token comes
-// back through a renewal from the stored refresh token.
+// token lives in memory only: after a restart it comes back through a renewal from the stored
+// refresh token.
 import { removeStorageItem, writeStorageItem } from '../store/directStorage';
 import { STORAGE_KEYS } from '../store';
 
@@ -13,7 +13,18 @@ export interface StudentTokens {
 type StudentTokenMap = Record<string, StudentTokens>;
 
 let accessToken: string | undefined;
-let pendingStudentId: string | undefined;
+// Which sign-in the current slots (the access token and "refreshToken") belong to. Writing either
+// slot hands them to another sign-in; only a renewal gives the same sign-in new tokens.
+let holder: object = {};
+
+function handOver(): void {
+  holder = {};
+}
+
+/** The sign-in whose tokens are in the current slots; a new one after every hand-over. */
+export function currentHolder(): object {
+  return holder;
+}
 
 export function getAccessToken(): string | undefined {
   return accessToken;
@@ -21,10 +32,12 @@ export function getAccessToken(): string | undefined {
 
 /** An empty value clears the token. */
 export function setAccessToken(token: string | null | undefined): void {
+  handOver();
   accessToken = token || undefined;
 }
 
 export function clearAccessToken(): void {
+  handOver();
   accessToken = undefined;
 }
 
@@ -33,24 +46,19 @@ export function readRefreshToken(): string | null {
 }
 
 export function writeRefreshToken(token: string): void {
+  handOver();
   writeStorageItem(STORAGE_KEYS.refreshToken, token);
 }
 
 export function removeRefreshToken(): void {
+  handOver();
   removeStorageItem(STORAGE_KEYS.refreshToken);
 }
 
-/** The student whose tokens are in use while nobody is signed in (during a student's removal). */
-export function setPendingStudentId(id: string): void {
-  pendingStudentId = id;
-}
-
-export function getPendingStudentId(): string | undefined {
-  return pendingStudentId;
-}
-
-export function clearPendingStudentId(): void {
-  pendingStudentId = undefined;
+/** New tokens for the sign-in that holds the current slots; it keeps them. */
+export function renewCurrentTokens(tokens: Required<StudentTokens>): void {
+  accessToken = tokens.accessToken || undefined;
+  writeStorageItem(STORAGE_KEYS.refreshToken, tokens.refreshToken);
 }
 
 /** Sets the entry of `id`, replacing any old one. */

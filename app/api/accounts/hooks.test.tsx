@@ -1,3 +1,4 @@
+import { useApolloClient } from '@apollo/client';
 import { screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
@@ -6,13 +7,13 @@ import { LocationProbe } from '../../test/LocationProbe';
 import { renderWithProviders } from '../../test/render';
 import {
   clearAccessToken,
-  clearPendingStudentId,
   getAccessToken,
-  getPendingStudentId,
   setAccessToken,
 } from '../tokenStore';
 import { usePickStudent, useRemoveStudent, useSignOut, useSwitchStudent, useTokenCheck } from './hooks';
-import { failure, fakeCentre, type FakeAnswer } from './testing/fakeCentre';
+import { SOFTWARE_USER_VERIFY_ACCESS_TOKEN } from '../operations';
+import { apiSettings } from '../settings';
+import { failure, fakeCentre, held, type FakeAnswer, type FakeReply } from './testing/fakeCentre';
 
 const general = (mode: Mode): GeneralState => ({ exercise: null, program: null, sound: false, language: 'en-us', mode });
 
@@ -34,6 +35,7 @@ const TOKENS = {
 
 /** Buttons that start each action the way the students list, profile and program list do. */
 function Actions() {
+  const client = useApolloClient();
   const pick = usePickStudent();
   const remove = useRemoveStudent();
   const signOut = useSignOut();
@@ -42,10 +44,18 @@ function Actions() {
   return (
     <>
       <button onClick={() => pick(saraa)}>pick</button>
+      <button onClick={() => pick(bat)}>pick Bat</button>
       <button onClick={() => void remove(saraa).then((done) => setRemoved(String(done)))}>remove</button>
       <output data-testid="removed">{removed}</output>
       <button onClick={() => void signOut()}>sign out</button>
       <button onClick={switchStudent}>switch</button>
+      <button
+        onClick={() =>
+          void client.query({ query: SOFTWARE_USER_VERIFY_ACCESS_TOKEN, fetchPolicy: 'no-cache' }).catch(() => undefined)
+        }
+      >
+        ask
+      </button>
     </>
   );
 }
@@ -69,7 +79,6 @@ const signedOut: UserRecord = { id: '1', fullName: '', code: '', loggedIn: false
 
 afterEach(() => {
   clearAccessToken();
-  clearPendingStudentId();
   localStorage.clear();
 });
 
@@ -98,30 +107,78 @@ describe('removing a student', () => {
     ]);
     expect(store.getState().students).toEqual([bat]);
     expect(storedTokens()).toEqual({ 's-2': TOKENS['s-2'] });
-    expect(getPendingStudentId()).toBeUndefined();
   });
 
   test.each([
     { case: 'a server error', answer: failure('NOT_FOUND'), shown: 'The value you entered was not found!' },
     { case: 'no connection', answer: 'offline' as const, shown: 'Failed to fetch' },
-  ])('$case leaves the student, its tokens and the pending id, and shows "$shown"', async ({ answer, shown }) => {
+  ])('$case leaves the student and its tokens, puts nothing in the current slots, and shows "$shown"', async ({ answer, shown }) => {
     const { store } = open({ general: general('student'), students: [bat, saraa] }, { SOFTWARE_USER_LOGOUT: answer });
     await userEvent.click(screen.getByRole('button', { name: 'remove' }));
 
     await waitFor(() => expect(screen.getByTestId('removed')).toHaveTextContent('false'));
     expect(store.getState().students).toEqual([bat, saraa]);
     expect(storedTokens()).toEqual(TOKENS);
-    expect(getPendingStudentId()).toBe('s-1');
+    expect(getAccessToken()).toBeUndefined();
     expect(store.getState().msg).toMatchObject({ type: 'error', desc: shown, open: true });
   });
 
-  test('a removal the server refuses as unauthorized takes the student off the device all the same', async () => {
-    const { store } = open(
+  test("a removal runs with the student's own tokens to the end, though another is picked meanwhile", async () => {
+    const firstAnswer = held<FakeReply>();
+    let logouts = 0;
+    const { store, centre } = open(
       { general: general('student'), students: [bat, saraa] },
-      { SOFTWARE_USER_LOGOUT: failure('UNAUTHORIZED') },
+      {
+        // The first try meets an expired token, answered only once Bat has been picked.
+        SOFTWARE_USER_LOGOUT: () => (++logouts === 1 ? firstAnswer.promise : { data: { softwareUserLogout: true } }),
+        REFRESH_ACCESS_TOKEN_V2: { data: { refreshAccessTokenV2: { accessToken: 'access-1b', refreshToken: 'refresh-1b' } } },
+      },
     );
     await userEvent.click(screen.getByRole('button', { name: 'remove' }));
-    await waitFor(() => expect(store.getState().students).toEqual([bat]));
+    await waitFor(() => expect(centre.sent()).toEqual(['SOFTWARE_USER_LOGOUT']));
+    await userEvent.click(screen.getByRole('button', { name: 'pick Bat' }));
+    firstAnswer.release(failure('INVALID_TOKEN'));
+
+    await waitFor(() => expect(screen.getByTestId('removed')).toHaveTextContent('true'));
+    expect(centre.requests.map(({ operationName, variables, authorization }) => [operationName, variables, authorization])).toEqual([
+      ['SOFTWARE_USER_LOGOUT', {}, 'Bearer2 access-1'],
+      ['REFRESH_ACCESS_TOKEN_V2', { refreshToken: 'refresh-1' }, null],
+      ['SOFTWARE_USER_LOGOUT', {}, 'Bearer2 access-1b'],
+    ]);
+    expect(store.getState().students).toEqual([bat]);
+    expect(store.getState().user).toEqual(bat);
+    expect(storedTokens()).toEqual({ 's-2': TOKENS['s-2'] });
+    expect(getAccessToken()).toBe('access-2');
+    expect(localStorage.getItem('refreshToken')).toBe('refresh-2');
+  });
+
+  test('after a removal, a request while nobody is signed in carries the fallback token', async () => {
+    const { centre } = open(
+      { general: general('student'), students: [bat, saraa] },
+      { SOFTWARE_USER_LOGOUT: { data: { softwareUserLogout: true } }, SOFTWARE_USER_VERIFY_ACCESS_TOKEN: { data: {} } },
+    );
+    await userEvent.click(screen.getByRole('button', { name: 'remove' }));
+    await waitFor(() => expect(screen.getByTestId('removed')).toHaveTextContent('true'));
+    await userEvent.click(screen.getByRole('button', { name: 'ask' }));
+
+    await waitFor(() => expect(centre.requests).toHaveLength(2));
+    expect(centre.requests[1].authorization).toBe(`Bearer2 ${apiSettings.fallbackToken}`);
+    expect(getAccessToken()).toBeUndefined();
+    expect(localStorage.getItem('refreshToken')).toBeNull();
+  });
+
+  test.each<{ refusal: string; answers: Record<string, FakeAnswer> }>([
+    { refusal: 'an UNAUTHORIZED answer', answers: { SOFTWARE_USER_LOGOUT: failure('UNAUTHORIZED') } },
+    {
+      refusal: 'a refused renewal',
+      answers: { SOFTWARE_USER_LOGOUT: failure('INVALID_TOKEN'), REFRESH_ACCESS_TOKEN_V2: failure('EXPIRED_TOKEN') },
+    },
+  ])('a removal the server meets with $refusal takes the student off the device all the same, and ends', async ({ answers }) => {
+    const { store } = open({ general: general('student'), students: [bat, saraa] }, answers);
+    await userEvent.click(screen.getByRole('button', { name: 'remove' }));
+    // The forced sign-out abandons a request that waited for the renewal; the removal ends anyway.
+    await waitFor(() => expect(screen.getByTestId('removed')).toHaveTextContent('true'));
+    expect(store.getState().students).toEqual([bat]);
     expect(storedTokens()).toEqual({ 's-2': TOKENS['s-2'] });
   });
 });

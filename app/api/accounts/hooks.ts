@@ -2,24 +2,21 @@
 // signing out, switching students, and the token check of the program list.
 import { useApolloClient } from '@apollo/client';
 import { useCallback, useEffect, useRef } from 'react';
+import { useStore } from 'react-redux';
 import { useNavigate } from 'react-router-dom';
-import { removeStudent, type StudentRecord } from '../../store';
+import { removeStudent, type AppStore, type StudentRecord } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { usePresentError } from '../errorPresenter';
+import { studentIdentity } from '../identity';
+import type { SigningContext } from '../link/authorizationStep';
 import {
   SOFTWARE_USER_LOGOUT,
   SOFTWARE_USER_VERIFY_ACCESS_TOKEN,
   USER_LOGOUT,
   USER_VERIFY_ACCESS_TOKEN,
 } from '../operations';
-import {
-  clearPendingStudentId,
-  getStudentTokens,
-  removeStudentTokens,
-  setAccessToken,
-  setPendingStudentId,
-  writeRefreshToken,
-} from '../tokenStore';
+import { removeStudentTokens } from '../tokenStore';
+import { asRemoval } from './removals';
 import { endSession, pickStudent } from './session';
 
 /** Signs in a student of the list with its kept tokens and opens its programs. */
@@ -37,32 +34,45 @@ export function usePickStudent(): (student: StudentRecord) => void {
 
 /**
  * Signs a student of the list out on the server with its own tokens, then takes it off the device.
+ * The request, any renewal and its repeat use that student's entry in the student token map, never
+ * the current slots, so picking another student meanwhile changes nothing for either of them.
  * Resolves to whether it was removed; on failure the student and its tokens stay and the error shows.
  */
 export function useRemoveStudent(): (student: StudentRecord) => Promise<boolean> {
   const client = useApolloClient();
-  const dispatch = useAppDispatch();
+  const store = useStore() as AppStore;
   const presentError = usePresentError();
   return useCallback(
-    async (student) => {
-      // Nobody is signed in meanwhile: the pending id tells a renewal or a forced sign-out whose tokens these are.
-      setPendingStudentId(student.id);
-      const tokens = getStudentTokens(student.id);
-      setAccessToken(tokens.accessToken);
-      writeRefreshToken(tokens.refreshToken ?? '');
-      try {
-        await client.mutate({ mutation: SOFTWARE_USER_LOGOUT, fetchPolicy: 'no-cache' });
-      } catch (failure) {
-        presentError(failure);
-        return false;
-      }
-      clearPendingStudentId();
-      removeStudentTokens(student.id);
-      dispatch(removeStudent(student.id));
-      return true;
-    },
-    [client, dispatch, presentError],
+    (student) =>
+      asRemoval(async () => {
+        const context: SigningContext = { identity: studentIdentity(student.id) };
+        const request = client.mutate({ mutation: SOFTWARE_USER_LOGOUT, fetchPolicy: 'no-cache', context });
+        try {
+          await untilSettledOrGone(request, store, student.id);
+        } catch (failure) {
+          presentError(failure);
+          return false;
+        }
+        removeStudentTokens(student.id);
+        store.dispatch(removeStudent(student.id));
+        return true;
+      }),
+    [client, store, presentError],
   );
+}
+
+/**
+ * Settles with `request`, or as soon as the student has left the device: a forced sign-out that
+ * takes it off may abandon the request, which then never settles.
+ */
+function untilSettledOrGone(request: Promise<unknown>, store: AppStore, studentId: string): Promise<unknown> {
+  let stopWatching = () => {};
+  const gone = new Promise<void>((resolve) => {
+    stopWatching = store.subscribe(() => {
+      if (!store.getState().students.some((student) => student.id === studentId)) resolve();
+    });
+  });
+  return Promise.race([request, gone]).finally(() => stopWatching());
 }
 
 /** Graduates and teachers sign out on the server first; when that fails they stay signed in. */

@@ -1,14 +1,17 @@
 // The outermost step: sees the final outcome of every request. Written here rather than taken from
 // Apollo's error link, which never tears down the repeat it starts, so a request its caller gave
 // up would stay on the renewal's waiting list.
-import { ApolloLink, Observable, type FetchResult, type ObservableSubscription } from '@apollo/client';
+import { ApolloLink, Observable, type FetchResult, type ObservableSubscription, type Operation } from '@apollo/client';
 import { errorCodeOf, errorsOfBody, resultOfFailure, type GraphQLErrorList } from '../graphqlErrors';
 
 export interface ErrorStepActions {
-  /** The server no longer accepts the sign-in. */
-  signOut(): void;
-  /** Holds `repeat` back until the access token is renewed; `repeat` sends the request once more. */
-  afterRenewal(repeat: () => Observable<FetchResult>): Observable<FetchResult>;
+  /** The server no longer accepts the sign-in `operation` was sent for. */
+  signOut(operation: Operation): void;
+  /**
+   * Holds `repeat` back until the access token of `operation`'s sign-in is renewed; `repeat` sends
+   * the request once more. Nothing when that sign-in has ended with nothing left to renew.
+   */
+  afterRenewal(operation: Operation, repeat: () => Observable<FetchResult>): Observable<FetchResult> | undefined;
   /** No connection, a bad status or an unreadable reply. */
   showTransportFailure(message: string): void;
 }
@@ -24,12 +27,14 @@ export function createErrorStep(actions: ErrorStepActions): ApolloLink {
           for (const error of errors) {
             const code = errorCodeOf(error);
             if (code === 'UNAUTHORIZED') {
-              actions.signOut();
+              actions.signOut(operation);
               return true;
             }
             if (code === 'INVALID_TOKEN') {
+              const repeated = actions.afterRenewal(operation, () => forward(operation));
+              if (!repeated) return true;
               // The repeat's outcome goes straight to the caller, so a request is repeated at most once.
-              repeat = actions.afterRenewal(() => forward(operation)).subscribe(observer);
+              repeat = repeated.subscribe(observer);
               return false;
             }
           }

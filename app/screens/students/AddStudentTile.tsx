@@ -5,12 +5,14 @@ import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
 import { CARD_HEIGHT, CARD_WIDTH } from './StudentCard';
 
-export function AddStudentTile({ onAdd }: { onAdd(): void }) {
+export function AddStudentTile({ disabled = false, onAdd }: { disabled?: boolean; onAdd(): void }) {
   const { t } = useTranslation();
   return (
     <ButtonBase
+      disabled={disabled}
       onClick={onAdd}
       sx={{
+        opacity: disabled ? 0.6 : 1,
         width: CARD_WIDTH,
         height: CARD_HEIGHT,
         flexDirection: 'column',

@@ -14,19 +14,22 @@ const PICTURE = 60;
 
 export interface StudentCardProps {
   student: StudentRecord;
+  /** Neither picked nor removed meanwhile. */
+  disabled?: boolean;
   onPick(): void;
   onRemove(): void;
 }
 
 /** A student of the device: a click picks it, the cross at the top right removes it. */
-export function StudentCard({ student, onPick, onRemove }: StudentCardProps) {
+export function StudentCard({ student, disabled = false, onPick, onRemove }: StudentCardProps) {
   const { t } = useTranslation();
   const theme = useTheme();
   const primary = theme.palette.primary.main;
   const picture = CHARACTERS[student.character]?.image ?? CHARACTERS[0].image;
   return (
-    <Box sx={{ position: 'relative', width: CARD_WIDTH, height: CARD_HEIGHT }}>
+    <Box sx={{ position: 'relative', width: CARD_WIDTH, height: CARD_HEIGHT, opacity: disabled ? 0.6 : 1 }}>
       <ButtonBase
+        disabled={disabled}
         onClick={onPick}
         aria-label={student.fullName}
         sx={{
@@ -86,6 +89,7 @@ export function StudentCard({ student, onPick, onRemove }: StudentCardProps) {
         </Box>
       </ButtonBase>
       <ButtonBase
+        disabled={disabled}
         onClick={onRemove}
         aria-label={t('deleteStudent')}
         sx={{

@@ -1,9 +1,9 @@
 import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { failure, fakeCentre, type FakeReply } from '../../api/accounts/testing/fakeCentre';
+import { useState, type ReactNode } from 'react';
+import { failure, fakeCentre, held, type FakeAnswer, type FakeReply } from '../../api/accounts/testing/fakeCentre';
 import {
   clearAccessToken,
-  clearPendingStudentId,
   getAccessToken,
   getStudentTokens,
   putStudentTokens,
@@ -21,12 +21,14 @@ function student(id: string, firstName: string, lastName: string, code: string, 
 const saran = student('st-1', 'Saran', 'Bold', '123456', 0);
 const nomin = student('st-2', 'Nomin', 'Dorj', '234567', 4);
 
-function openStudents(students: StudentRecord[], logout: FakeReply = { data: { softwareUserLogout: true } }) {
+function openStudents(students: StudentRecord[], logout: FakeAnswer = { data: { softwareUserLogout: true } }) {
   for (const { id } of students) putStudentTokens(id, { accessToken: `access-${id}`, refreshToken: `refresh-${id}` });
   const centre = fakeCentre({ SOFTWARE_USER_LOGOUT: logout });
   const rendered = renderWithProviders(
     <centre.Provider>
-      <StudentsScreen />
+      <Leavable>
+        <StudentsScreen />
+      </Leavable>
       <LocationProbe />
     </centre.Provider>,
     {
@@ -40,6 +42,17 @@ function openStudents(students: StudentRecord[], logout: FakeReply = { data: { s
   return { ...rendered, centre };
 }
 
+/** The screen, with a switch that takes it away and draws it anew as leaving and coming back would. */
+function Leavable({ children }: { children: ReactNode }) {
+  const [shown, setShown] = useState(true);
+  return (
+    <>
+      {shown && children}
+      <input type="checkbox" aria-label="screen shown" checked={shown} onChange={() => setShown(!shown)} />
+    </>
+  );
+}
+
 const cards = () => screen.queryAllByRole('button', { name: /^(?!back$|delete student$)/ });
 const deleteControl = (card: string) =>
   within(screen.getByRole('button', { name: card }).parentElement!).getByRole('button', { name: en.deleteStudent });
@@ -48,7 +61,6 @@ const location = () => screen.getByTestId('location').textContent;
 beforeEach(() => {
   localStorage.clear();
   clearAccessToken();
-  clearPendingStudentId();
 });
 
 describe('StudentsScreen', () => {
@@ -112,6 +124,27 @@ describe('StudentsScreen', () => {
     expect(getStudentTokens('st-1')).toEqual({});
     await waitFor(() => expect(screen.queryByRole('dialog')).not.toBeInTheDocument());
     expect(cards().map((card) => card.textContent)).toEqual([en.addStudent]);
+  });
+
+  test('while a removal runs the list takes no clicks, even when drawn anew; it does once the removal ends', async () => {
+    const answer = held<FakeReply>();
+    const { store, centre } = openStudents([nomin, saran], () => answer.promise);
+    await userEvent.click(deleteControl('Saran Bold'));
+    await userEvent.click(within(screen.getByRole('dialog')).getByRole('button', { name: en.yes }));
+    await waitFor(() => expect(centre.sent()).toEqual(['SOFTWARE_USER_LOGOUT']));
+    await waitFor(() => expect(screen.queryByRole('dialog')).not.toBeInTheDocument());
+
+    // Left and opened again while the request is still on its way.
+    await userEvent.click(screen.getByRole('checkbox', { name: 'screen shown' }));
+    await userEvent.click(screen.getByRole('checkbox', { name: 'screen shown' }));
+    for (const control of [...cards(), deleteControl('Nomin Dorj')]) expect(control).toBeDisabled();
+    await userEvent.click(screen.getByRole('button', { name: 'Nomin Dorj' }), { pointerEventsCheck: 0 });
+    expect(store.getState().user.loggedIn).toBe(false);
+    expect(location()).toBe('/students POP');
+
+    answer.release({ data: { softwareUserLogout: true } });
+    await waitFor(() => expect(store.getState().students).toEqual([nomin]));
+    for (const control of [...cards(), deleteControl('Nomin Dorj')]) expect(control).toBeEnabled();
   });
 
   test('a removal the server refuses keeps the student and its tokens and shows why', async () => {

@@ -2,7 +2,7 @@ import Box from '@mui/material/Box';
 import { useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
-import { usePickStudent, useRemoveStudent } from '../../api/accounts';
+import { usePickStudent, useRemovalRunning, useRemoveStudent } from '../../api/accounts';
 import type { StudentRecord } from '../../store';
 import { useAppSelector } from '../../store/hooks';
 import { BackButton, ConfirmDialog, HeaderBar, PageLayout } from '../frame';
@@ -16,6 +16,8 @@ export function StudentsScreen() {
   const students = useAppSelector((state) => state.students);
   const pickStudent = usePickStudent();
   const removeStudent = useRemoveStudent();
+  // Nothing is picked, removed or added while a removal is on its way.
+  const removalRunning = useRemovalRunning();
   const [toRemove, setToRemove] = useState<StudentRecord | null>(null);
   const [confirming, setConfirming] = useState(false);
 
@@ -48,6 +50,7 @@ export function StudentsScreen() {
           <StudentCard
             key={student.id}
             student={student}
+            disabled={removalRunning}
             onPick={() => pickStudent(student)}
             onRemove={() => {
               setToRemove(student);
@@ -55,7 +58,7 @@ export function StudentsScreen() {
             }}
           />
         ))}
-        <AddStudentTile onAdd={() => navigate('/students/add')} />
+        <AddStudentTile disabled={removalRunning} onAdd={() => navigate('/students/add')} />
       </Box>
       <ConfirmDialog
         open={confirming}

@@ -1,7 +1,7 @@
 import { fireEvent, screen } from '@testing-library/react';
 import type { ReactElement } from 'react';
 import { fakeCentre, type FakeAnswer } from '../../../api/accounts/testing/fakeCentre';
-import { clearAccessToken, clearPendingStudentId } from '../../../api/tokenStore';
+import { clearAccessToken } from '../../../api/tokenStore';
 import type { RootState } from '../../../store';
 import { LocationProbe } from '../../../test/LocationProbe';
 import { renderWithProviders } from '../../../test/render';
@@ -33,7 +33,6 @@ export function currentPath(): string {
 /** Tokens and storage start empty in every test, as at a first start. */
 export function forgetTokens(): void {
   clearAccessToken();
-  clearPendingStudentId();
   localStorage.clear();
 }
 
