@@ -67,13 +67,33 @@ async function render(data: WorksheetData): Promise<Pdf> {
   };
 }
 
-/** The grey level (0 black, 255 white) at a point given in points, rendered at 72 dpi. */
-function grey(pdf: Pdf, page: number, x: number, y: number): number {
+interface Greymap {
+  /** The grey level (0 black, 255 white) at a point given in points. */
+  at(x: number, y: number): number;
+  /** The darkest grey inside a word's box: whether its text is drawn in black. */
+  darkest(word: Word): number;
+}
+
+/** A page rendered at 72 dpi, one pixel per point. */
+function greymap(pdf: Pdf, page: number): Greymap {
   const args = ['-gray', '-r', '72', '-f', `${page}`, '-l', `${page}`, pdf.file];
   const image = execFileSync('pdftoppm', args);
   const header = /^P5\s+(\d+)\s+(\d+)\s+255\s/.exec(image.toString('latin1', 0, 40));
   if (!header) throw new Error('pdftoppm gave no greymap');
-  return image[header[0].length + Math.round(y) * Number(header[1]) + Math.round(x)];
+  const at = (x: number, y: number) =>
+    image[header[0].length + Math.round(y) * Number(header[1]) + Math.round(x)];
+  return {
+    at,
+    darkest: (word) => {
+      let darkest = 255;
+      for (let y = Math.ceil(word.yMin); y < word.yMax; y += 1) {
+        for (let x = Math.ceil(word.xMin); x < word.xMax; x += 1) {
+          darkest = Math.min(darkest, at(x, y));
+        }
+      }
+      return darkest;
+    },
+  };
 }
 
 const range = (from: number, to: number) =>
@@ -163,7 +183,12 @@ describe('pages, titles and continuous numbering', () => {
       // Rows are 0.48 cm high, the header row starting 1 cm below the page's header row.
       const row51 = words.find((word) => word.text === '51')!;
       expect((middleY(row51) - cm(4)) / cm(0.48)).toBeCloseTo(1.5, 1);
-      expect(grey(pdf, page, cm(1.75), cm(4.24))).toBeCloseTo(0xbb, -1);
+      const pixels = greymap(pdf, page);
+      expect(pixels.at(cm(1.2), cm(4.24))).toBeCloseTo(0xbb, -1);
+      // Header and body text stay black, on the grey header cells as on white.
+      for (const text of ['№', 'Өдөр', 'Хариу', '51', data.problems[119]]) {
+        expect(pixels.darkest(words.find((word) => word.text === text)!)).toBeLessThan(80);
+      }
     }
   });
 });
@@ -203,11 +228,12 @@ describe('the problem grid', () => {
     expect(word('Үржих').xMax).toBeCloseTo(cm(20), 0);
     expect(word('1)').yMin).toBeCloseTo(cm(4), 0);
     // The grey answer box under the rule, across the indented width.
+    const pixels = greymap(pdf, 1);
     const boxMiddle = bottom.yMax + cm(0.0125) + cm(0.25);
-    expect(grey(pdf, 1, cm(2.1), boxMiddle)).toBeCloseTo(0xcc, -1);
-    expect(grey(pdf, 1, cm(6.9), boxMiddle)).toBeCloseTo(0xcc, -1);
-    expect(grey(pdf, 1, cm(1.9), boxMiddle)).toBe(255);
-    expect(grey(pdf, 1, cm(4), bottom.yMax + cm(0.6))).toBe(255);
+    expect(pixels.at(cm(2.1), boxMiddle)).toBeCloseTo(0xcc, -1);
+    expect(pixels.at(cm(6.9), boxMiddle)).toBeCloseTo(0xcc, -1);
+    expect(pixels.at(cm(1.9), boxMiddle)).toBe(255);
+    expect(pixels.at(cm(4), bottom.yMax + cm(0.6))).toBe(255);
   });
 
   test('ten-digit addition prints all numbers of a problem, right-aligned, by a "+"', async () => {

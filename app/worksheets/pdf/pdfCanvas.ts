@@ -100,19 +100,20 @@ export class PdfCanvas {
     });
   }
 
-  /** All rectangles in one fill. */
+  /** All rectangles in one fill; text keeps its black. */
   fillRects(rects: readonly Rect[], colour: string): void {
     if (rects.length === 0) return;
+    this.doc.save();
     for (const { x, y, width, height } of rects) this.doc.rect(x, y, width, height);
-    this.doc.fill(colour);
+    this.doc.fill(colour).restore();
   }
 
   /** All lines in one stroke. */
   strokeLines(lines: readonly Line[], width: number, colour: string): void {
     if (lines.length === 0) return;
-    this.doc.lineWidth(width);
+    this.doc.save().lineWidth(width);
     for (const [x1, y1, x2, y2] of lines) this.doc.moveTo(x1, y1).lineTo(x2, y2);
-    this.doc.stroke(colour);
+    this.doc.stroke(colour).restore();
   }
 
   /** The logo at (x, top), `height` high with its proportions kept. */

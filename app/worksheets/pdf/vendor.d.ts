@@ -61,6 +61,8 @@ declare module 'pdfkit' {
     currentLineHeight(includeGap?: boolean): number;
     widthOfString(text: string, options?: TextOptions): number;
     text(text: string, x: number, y: number, options?: TextOptions): this;
+    save(): this;
+    restore(): this;
     rect(x: number, y: number, width: number, height: number): this;
     moveTo(x: number, y: number): this;
     lineTo(x: number, y: number): this;
