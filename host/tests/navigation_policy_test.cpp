@@ -68,6 +68,35 @@ INSTANTIATE_TEST_SUITE_P(
                       OriginCase{"zintaro://user@app.localhost/index.html", false},
                       OriginCase{"zintaro:///index.html", false}, OriginCase{"", false}));
 
+struct ResponseCase {
+  std::string mime_type;
+  bool top_frame;
+  bool view_can_show;
+  bool shown;
+};
+
+void PrintTo(const ResponseCase& c, std::ostream* out) {
+  *out << c.mime_type << (c.top_frame ? " in the top frame" : " in a frame")
+       << (c.view_can_show ? "" : ", not viewable");
+}
+
+class ShownResponse : public ::testing::TestWithParam<ResponseCase> {};
+
+TEST_P(ShownResponse, KeepsTheApplicationInTheTopFrame) {
+  const auto& c = GetParam();
+  EXPECT_EQ(shows_response(c.mime_type, c.top_frame, c.view_can_show), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownResponse,
+    ::testing::Values(
+        ResponseCase{"text/html", true, true, true}, ResponseCase{"TEXT/HTML", true, true, true},
+        ResponseCase{"audio/mpeg", true, true, false}, ResponseCase{"image/png", true, true, false},
+        ResponseCase{"text/plain", true, true, false},
+        ResponseCase{"text/html2", true, true, false}, ResponseCase{"font/ttf", true, false, false},
+        ResponseCase{"image/png", false, true, true}, ResponseCase{"font/ttf", false, false, false},
+        ResponseCase{"application/octet-stream", false, false, false}));
+
 class NewWindowVerdict : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(NewWindowVerdict, SendsOnlyWebAddressesToTheBrowser) {

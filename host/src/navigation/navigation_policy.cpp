@@ -30,6 +30,12 @@ Verdict verdict_for_navigation(std::string_view uri, std::string_view origin) {
   return Verdict::refuse;
 }
 
+bool shows_response(std::string_view mime_type, bool top_frame, bool view_can_show) {
+  if (!view_can_show) return false;
+  return !top_frame || (mime_type.size() == std::string_view("text/html").size() &&
+                        starts_with_ignoring_case(mime_type, "text/html"));
+}
+
 Verdict verdict_for_new_window(std::string_view uri) {
   if (starts_with_ignoring_case(uri, "https://") || starts_with_ignoring_case(uri, "http://")) {
     return Verdict::open_in_browser;

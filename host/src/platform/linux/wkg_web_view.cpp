@@ -25,14 +25,24 @@ const gchar* request_uri(WebKitNavigationAction* action) {
   return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
 }
 
-// A response the view cannot show (a font or a tone opened as a page) would otherwise become a
-// download; nothing in the program downloads, so it is dropped and the page stays.
 void decide_response(WebKitResponsePolicyDecision* decision) {
-  if (webkit_response_policy_decision_is_mime_type_supported(decision)) {
+  const gchar* mime_type =
+      webkit_uri_response_get_mime_type(webkit_response_policy_decision_get_response(decision));
+  if (navigation::shows_response(
+          mime_type != nullptr ? mime_type : "",
+          webkit_response_policy_decision_is_main_frame_main_resource(decision),
+          webkit_response_policy_decision_is_mime_type_supported(decision))) {
     webkit_policy_decision_use(WEBKIT_POLICY_DECISION(decision));
   } else {
     webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
   }
+}
+
+// Nothing in the program downloads; a link with the download attribute would start one.
+void refuse_download(WebKitWebContext*, WebKitDownload* download, gpointer) {
+  std::fprintf(stderr, "Refused a download of %s\n",
+               webkit_uri_request_get_uri(webkit_download_get_request(download)));
+  webkit_download_cancel(download);
 }
 
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
@@ -110,6 +120,12 @@ void route_through_proxy(WebKitWebsiteDataManager* manager, const std::string& p
 }  // namespace
 
 GObjectPtr<WebKitWebContext> create_web_context(const WindowSpec& config, SchemeService& service) {
+  // WebKit opens its remote inspector wherever these name, in any program that embeds it: only a
+  // test run that lets WebDriver in keeps them.
+  if (!config.test_hooks.automation) {
+    g_unsetenv("WEBKIT_INSPECTOR_SERVER");
+    g_unsetenv("WEBKIT_INSPECTOR_HTTP_SERVER");
+  }
   const std::string data = user_folder(g_get_user_data_dir(), config.identifier);
   const std::string cache = user_folder(g_get_user_cache_dir(), config.identifier);
   const GObjectPtr<WebKitWebsiteDataManager> manager(webkit_website_data_manager_new(
@@ -118,6 +134,7 @@ GObjectPtr<WebKitWebContext> create_web_context(const WindowSpec& config, Scheme
   GObjectPtr<WebKitWebContext> context(
       webkit_web_context_new_with_website_data_manager(manager.get()));
   register_private_scheme(context.get(), config.scheme, service);
+  g_signal_connect(context.get(), "download-started", G_CALLBACK(refuse_download), nullptr);
   return context;
 }
 
