@@ -1,21 +1,16 @@
 // The stand-in centre server for browser tests: one server per worker on a free port with a fresh
 // database, the demo data put back before every test, and the page's requests for the default
 // build's server address sent to it.
-import { spawn, type ChildProcess } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import type { Page } from '@playwright/test';
 import { demoStudents } from '../../server/src/demoData';
+import { APP_CENTRE_ORIGIN, repoRoot, startCentreServer, stopCentreServer } from '../shared/centreServer';
 import { seedStore, test as base } from './fixtures';
 
 export * from '../../server/src/demoData';
-
-/** Where the default build of the app sends its GraphQL requests. */
-export const APP_CENTRE_ORIGIN = 'http://127.0.0.1:4000';
-
-const repoRoot = fileURLToPath(new URL('../../', import.meta.url));
+export { APP_CENTRE_ORIGIN };
 
 export type AccountKind = 'graduate' | 'student' | 'teacher';
 
@@ -65,40 +60,6 @@ export interface Centre {
   reset(): Promise<void>;
   /** Signs a demo student in on the server, as adding it in the app would. */
   studentTokens(code: string): Promise<{ accessToken: string; refreshToken: string }>;
-}
-
-async function startServer(dataDir: string): Promise<{ process: ChildProcess; url: string; lines: string[] }> {
-  const child = spawn(process.execPath, ['--import', 'tsx', 'server/src/main.ts'], {
-    cwd: repoRoot,
-    env: {
-      ...process.env,
-      ZINTARO_SERVER_PORT: '0',
-      ZINTARO_SERVER_DATA: dataDir,
-      ZINTARO_SERVER_TEST_CONTROL: '1',
-    },
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  const lines: string[] = [];
-  const url = await new Promise<string>((resolve, reject) => {
-    const collect = (chunk: Buffer) => {
-      for (const line of chunk.toString('utf8').split('\n').filter(Boolean)) {
-        lines.push(line);
-        const ready = /^listening on (http:\/\/127\.0\.0\.1:\d+)$/.exec(line);
-        if (ready) resolve(ready[1]);
-      }
-    };
-    child.stdout!.on('data', collect);
-    child.stderr!.on('data', collect);
-    child.once('exit', (code) => reject(new Error(`centre server ended (${code}) before listening:\n${lines.join('\n')}`)));
-  });
-  return { process: child, url, lines };
-}
-
-async function stopServer(child: ChildProcess): Promise<void> {
-  if (child.exitCode !== null) return;
-  const ended = new Promise((resolve) => child.once('exit', resolve));
-  child.kill('SIGTERM');
-  await ended;
 }
 
 function controlOf(url: string, lines: string[]): Centre {
@@ -180,11 +141,11 @@ export const test = base.extend<{ centreRoute: void }, { centre: Centre }>({
   centre: [
     async ({}, use) => {
       const dataDir = mkdtempSync(join(tmpdir(), 'zintaro-centre-e2e-'));
-      const server = await startServer(dataDir);
+      const server = await startCentreServer(dataDir);
       try {
         await use(controlOf(server.url, server.lines));
       } finally {
-        await stopServer(server.process);
+        await stopCentreServer(server.process);
         rmSync(dataDir, { recursive: true, force: true });
       }
     },

@@ -5,9 +5,13 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { Capabilities, WebDriver } from 'selenium-webdriver';
 import { Executor, HttpClient } from 'selenium-webdriver/http';
+import { testNetwork } from './testNetwork';
 
 export const ORIGIN = 'zintaro://app.localhost';
+/** The test build, the one that reads the test switches. */
 export const EXECUTABLE = resolve(import.meta.dirname, '../../build/host-test/zintaro-math');
+/** The build that is shipped: the same sources without any test switch. */
+export const SHIPPED_EXECUTABLE = resolve(import.meta.dirname, '../../build/host/zintaro-math');
 
 /** A user's home for the host: fresh data folders and a stand-in system browser. */
 export interface Profile {
@@ -62,7 +66,7 @@ export interface HostRun {
   stop(): Promise<void>;
 }
 
-function freePort(): Promise<number> {
+export function freePort(): Promise<number> {
   return new Promise((done, fail) => {
     const server = createServer().listen(0, '127.0.0.1', () => {
       const { port } = server.address() as { port: number };
@@ -80,7 +84,8 @@ async function until(what: string, ready: () => Promise<boolean>, timeoutMs = 20
   }
 }
 
-const accepts = (port: number) =>
+/** Whether something listens on the port of 127.0.0.1. */
+export const accepts = (port: number) =>
   new Promise<boolean>((answer) => {
     const socket = createConnection({ port, host: '127.0.0.1' });
     socket.once('connect', () => (socket.destroy(), answer(true)));
@@ -93,13 +98,22 @@ function ended(child: ChildProcess) {
   );
 }
 
-/** Starts the executable with automation on and attaches a WebDriver session to its window. */
+/**
+ * Starts the test build with automation on, its web requests through the test network, and
+ * attaches a WebDriver session to its window.
+ */
 export async function launchHost(profile: Profile, display: string): Promise<HostRun> {
   const [inspectorPort, driverPort] = [await freePort(), await freePort()];
   const env = { ...process.env, ...profile.env, DISPLAY: display };
+  const { proxy } = await testNetwork();
   let stderr = '';
   const host = spawn(EXECUTABLE, [], {
-    env: { ...env, ZINTARO_AUTOMATION: '1', WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}` },
+    env: {
+      ...env,
+      ZINTARO_AUTOMATION: '1',
+      WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}`,
+      ZINTARO_TEST_PROXY: proxy,
+    },
     stdio: ['ignore', 'ignore', 'pipe'],
   });
   host.stderr!.on('data', (chunk: Buffer) => (stderr += chunk.toString()));

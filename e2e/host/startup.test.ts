@@ -1,24 +1,34 @@
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { readFile } from 'node:fs/promises';
-import { join, resolve } from 'node:path';
+import { readdir, readFile } from 'node:fs/promises';
+import { basename, extname, join, resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
 import { By } from 'selenium-webdriver';
 import mn from '../../app/i18n/catalogues/mn-mn.json';
 import {
   EXECUTABLE,
   ORIGIN,
+  SHIPPED_EXECUTABLE,
+  accepts,
   appDrawn,
   buttonTexts,
+  freePort,
   type HostRun,
   launchHost,
   makeProfile,
   type Profile,
 } from './hostRun';
+import { takeEscapes } from './testNetwork';
 
 const display = inject('display');
 const SITE = resolve(import.meta.dirname, '../../build/site');
 const sha256 = (bytes: Buffer) => createHash('sha256').update(bytes).digest('hex');
+
+/** Files anywhere under `folder` whose names begin with `stem`. */
+async function filesUnder(folder: string, stem: string): Promise<string[]> {
+  const entries = await readdir(folder, { recursive: true, withFileTypes: true });
+  return entries.filter((e) => e.isFile() && e.name.startsWith(stem)).map((e) => e.name);
+}
 
 function onDisplay(command: string, ...args: string[]) {
   return execFileSync(command, args, { env: { ...process.env, DISPLAY: display } }).toString();
@@ -79,6 +89,53 @@ describe('the started program', () => {
     expect(digest).toBe(sha256(await readFile(join(SITE, file))));
   });
 
+  it('answers its own host name only', async () => {
+    const outcomes = await run.driver.executeAsyncScript<string[]>(
+      `const done = arguments[arguments.length - 1];
+       const picture = (src) => new Promise((settle) => {
+         const image = new Image();
+         image.onload = () => settle('loaded');
+         image.onerror = () => settle('failed');
+         image.src = src;
+       });
+       Promise.all([
+         fetch('zintaro://evil.localhost/index.html').then((r) => String(r.status), () => 'failed'),
+         picture('zintaro://evil.localhost/images/logo.png'),
+         picture('/images/logo.png'),
+       ]).then(done);`,
+    );
+    expect(outcomes).toEqual(['failed', 'failed', 'loaded']);
+  });
+
+  it.each(['/fonts/Rubik-Regular.ttf', '/tones/beep.mp3'])(
+    'stays on the application and saves nothing when %s is opened as a page',
+    async (path) => {
+      await run.driver.get(`${ORIGIN}/`);
+      await appDrawn(run.driver);
+      await run.driver.executeScript('location.href = arguments[0]', path);
+      // Nothing to wait for when all goes well: give a navigation or a download time to show.
+      await new Promise((wake) => setTimeout(wake, 2_000));
+      expect(await run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
+      expect(await buttonTexts(run.driver)).toContain(mn.student);
+      expect(await filesUnder(profile.home, basename(path, extname(path)))).toEqual([]);
+    },
+  );
+
+  it('refuses the download a link asks for', async () => {
+    await run.driver.executeScript(`
+      const link = Object.assign(document.createElement('a'), {
+        id: 'download-link', href: '/fonts/Rubik-Bold.ttf', download: 'font.ttf' });
+      link.textContent = 'download';
+      document.body.prepend(link);`);
+    await run.driver.findElement(By.id('download-link')).click();
+    await run.driver.wait(
+      async () => run.stderr().includes(`Refused a download of ${ORIGIN}/fonts/Rubik-Bold.ttf`),
+      10_000,
+    );
+    expect(await filesUnder(profile.home, 'font')).toEqual([]);
+    expect(await run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
+  });
+
   it('lets the page start sound before any click', async () => {
     const state = await run.driver.executeAsyncScript<string>(
       `const done = arguments[arguments.length - 1];
@@ -125,6 +182,9 @@ describe('the started program', () => {
     ]);
     expect(await run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
     expect(await run.driver.getAllWindowHandles()).toHaveLength(1);
+    // WebKit may open a connection to a navigation's host while the navigation is still being
+    // decided; the test network refuses it, and no request for the page is made.
+    expect(takeEscapes().filter((escape) => escape !== 'CONNECT example.org:443')).toEqual([]);
   });
 });
 
@@ -138,5 +198,38 @@ describe('a start without a display', () => {
     await profile.remove();
     expect(started.status).not.toBe(0);
     expect(started.stderr.toString()).toMatch(/^ZinTaro Math failed to run: /m);
+  });
+});
+
+describe('the shipped build', () => {
+  it('reads no test switch: WebDriver cannot attach and no script is injected', async () => {
+    const profile = await makeProfile();
+    const inspectorPort = await freePort();
+    let output = '';
+    const host = spawn(SHIPPED_EXECUTABLE, [], {
+      env: {
+        ...process.env,
+        ...profile.env,
+        DISPLAY: display,
+        ZINTARO_AUTOMATION: '1',
+        WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}`,
+        ZINTARO_FIRST_DRAW_PROBE: resolve(import.meta.dirname, '../../bench/first_draw.js'),
+      },
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    host.stdout!.on('data', (chunk: Buffer) => (output += chunk.toString()));
+    const exit = new Promise((ended) => host.once('exit', ended));
+    try {
+      const windows = ['search', '--sync', '--onlyvisible', '--name', '^ZinTaro Math$'];
+      execFileSync('xdotool', windows, { env: { ...process.env, DISPLAY: display }, timeout: 20_000 });
+      // The test build draws its first screen within a second of its window showing.
+      await new Promise((wake) => setTimeout(wake, 3_000));
+      expect(await accepts(inspectorPort)).toBe(false);
+      expect(output).not.toContain('first-drawn');
+    } finally {
+      host.kill();
+      await exit;
+      await profile.remove();
+    }
   });
 });
