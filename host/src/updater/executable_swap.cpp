@@ -79,7 +79,10 @@ Status finish(int source, Descriptor& target, const std::string& staged,
 // Written under a hidden name in the same folder, so the rename stays on one file system.
 Status stage_and_rename(int source, const fs::path& executable) {
   const fs::path folder = executable.parent_path();
-  std::string staged = (folder / ("." + executable.filename().string() + ".new-XXXXXX")).string();
+  std::string hidden_name = ".";
+  hidden_name += executable.filename().string();
+  hidden_name += ".new-XXXXXX";
+  std::string staged = (folder / hidden_name).string();
   Descriptor target(::mkstemp(staged.data()));
   if (target.get() < 0) {
     return unable("the folder " + folder.string() + " is not writable by this user", errno);

@@ -55,9 +55,10 @@ Result<PackageSource> read_package(const json& object) {
 
 Result<Version> read_version(const json& manifest) {
   const char* field = manifest.contains("version") ? "version" : "name";
-  auto text = required_text(manifest, field);
-  if (!text) return manifest.contains(field) ? text.error() : field_not_set("version");
-  auto version = parse_version(text.value());
+  auto text = optional_text(manifest, field);
+  if (!text) return text.error();
+  if (!text.value()) return field_not_set("version");
+  auto version = parse_version(*text.value());
   if (!version) {
     return Error{"invalid value for `" + std::string(field) + "`: " + version.error().message};
   }

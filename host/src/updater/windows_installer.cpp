@@ -54,6 +54,13 @@ std::string_view without_extension(std::string_view name) {
   return dot == std::string_view::npos ? name : name.substr(0, dot);
 }
 
+std::string enclosed(std::string_view text, std::string_view mark) {
+  std::string result(mark);
+  result += text;
+  result += mark;
+  return result;
+}
+
 std::string system_program(std::optional<std::string_view> system_root, std::string_view below_root,
                            std::string_view plain_name) {
   if (!system_root) return std::string(plain_name);
@@ -114,10 +121,10 @@ CommandLine powershell_install(std::optional<std::string_view> system_root,
       "$Env:SYSTEMROOT\\System32\\msiexec.exe",
       "-ArgumentList",
       "/i,",
-      "\"\"\"" + std::string(package_path) + "\"\"\"",
+      enclosed(package_path, "\"\"\""),
       ", " + join(msi_arguments, ", ") + ", /promptrestart;",
       "Start-Process",
-      "\"" + std::string(executable_path) + "\"",
+      enclosed(executable_path, "\""),
   };
   if (!program_arguments.empty()) {
     arguments.push_back("-ArgumentList");
