@@ -2,7 +2,7 @@
 // Coordinates are PDF points from the page's top left corner; text is placed by its vertical
 // centre.
 import PDFDocument, { type PdfImage } from 'pdfkit';
-import { tabularFace } from './tabularFigures';
+import { worksheetFace } from './worksheetFace';
 
 export type Face = 'Regular' | 'Medium';
 
@@ -34,14 +34,15 @@ export class PdfCanvas {
   private size = 0;
 
   constructor(resources: WorksheetResources) {
-    // Layouts are cheap here (see tabularFigures) and a cache of every number would only grow.
+    // The faces keep what is worth keeping (see worksheetFace); a cache of every number would only
+    // grow.
     this.doc = new PDFDocument({ autoFirstPage: false, font: null, fontLayoutCache: false });
     this.bytes = collect(this.doc);
     // Only finish() hands the bytes on; a document given up half-way must not report its end.
     this.bytes.catch(() => undefined);
-    const regular = tabularFace(resources.regular);
+    const regular = worksheetFace(resources.regular);
     this.doc.registerFont('Regular', regular.font);
-    this.doc.registerFont('Medium', resources.medium);
+    this.doc.registerFont('Medium', worksheetFace(resources.medium).font);
     this.digitWidth = (size) => (regular.digitAdvance / regular.font.unitsPerEm) * size;
     this.logo = this.doc.openImage(resources.logo);
   }
