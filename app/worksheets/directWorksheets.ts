@@ -30,7 +30,7 @@ export interface DirectWorksheetRows {
 }
 
 /** A row's `numberCount` is its number of problems and `problemCount` the numbers per problem. */
-export function addition10Worksheet(
+function addition10Worksheet(
   rows: readonly Addition10ExamRow[],
   random: RandomSource = Math.random,
 ): WorksheetData {
@@ -48,7 +48,7 @@ export function addition10Worksheet(
 }
 
 /** Rows in order; a row without a selected digit has nothing to draw from and refuses the sheet. */
-export function multiplicationWorksheet(
+function multiplicationWorksheet(
   rows: readonly MultiplicationExamRow[],
   random: RandomSource = Math.random,
 ): DirectWorksheetOutcome {
@@ -67,7 +67,7 @@ export function multiplicationWorksheet(
 }
 
 /** Only the first row counts; further rows add no problems. */
-export function humanCalendarWorksheet(
+function humanCalendarWorksheet(
   rows: readonly HumanCalendarExamRow[],
   random: RandomSource = Math.random,
 ): WorksheetData {

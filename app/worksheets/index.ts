@@ -1,17 +1,17 @@
-// Worksheets for teachers: the data printed from the settings rows and the PDF documents.
+// Worksheets for teachers: the data printed from the `exam` slice's rows, and the PDF documents.
 //
-//   const outcome = directWorksheet('multiplication', exam);          // or liveExam* for flashes
-//   if (outcome.error) show(t(outcome.error));
-//   else bytes = await buildWorksheetPdf(outcome.data, { regular, medium, logo }, { onProgress });
+//   direct:  const outcome = directWorksheet(exercise, exam);   // { data } or { error: key }
+//   live:    liveExamError(exercise, exam)      // a key to show, or null
+//            generateLiveExam(exercise, exam)   // one flashed row per settings row
+//            answerSheet(rows)                  // the answer sheet's data
+//   PDF:     await buildWorksheetPdf(data, { regular, medium, logo }, { onProgress })
 //
-// The resources are the files under WORKSHEET_RESOURCE_PATHS; a failed render rejects with a
-// WorksheetRenderError carrying the translation key of its message.
+// The resources are the bytes of the files at WORKSHEET_RESOURCE_PATHS. The PDF is drawn a few
+// pages per turn of the event loop, `onProgress` hearing the share done (0 to 1); a failure
+// rejects with a WorksheetRenderError whose `translationKey` names the message to show.
 export type { FlashedRow, WorksheetData, WorksheetKind } from './worksheetData';
 export {
-  addition10Worksheet,
   directWorksheet,
-  humanCalendarWorksheet,
-  multiplicationWorksheet,
   type DirectWorksheetExercise,
   type DirectWorksheetOutcome,
   type DirectWorksheetRows,

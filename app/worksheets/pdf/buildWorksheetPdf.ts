@@ -41,6 +41,8 @@ export async function buildWorksheetPdf(
   try {
     const canvas = new PdfCanvas(resources);
     const pages = documentPages(data, canvas);
+    // Reading the fonts takes a slice of its own.
+    await nextTurn();
     let sliceStart = performance.now();
     for (const [index, drawPage] of pages.entries()) {
       drawPage(canvas);
