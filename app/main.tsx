@@ -5,10 +5,10 @@ import { Provider } from 'react-redux';
 import { BrowserRouter } from 'react-router-dom';
 import { startSoundEffects } from './exercises/sound/SoundEffects';
 import { initI18n } from './i18n';
-import { ModeThemeProvider } from './screens/frame';
-import { AppRoutes } from './screens/routes';
-import { FirstShowLayer } from './screens/startup/FirstShowLayer';
-import { GraphqlClientLayer } from './screens/startup/GraphqlClientLayer';
+import { ModeThemeProvider } from './frame';
+import { AppRoutes } from './composition/routes';
+import { FirstShowLayer } from './composition/startup/FirstShowLayer';
+import { GraphqlClientLayer } from './composition/startup/GraphqlClientLayer';
 import { makeStore } from './store';
 
 // Translations first, then the store; its restore starts here and no screen waits for it.

@@ -5,7 +5,7 @@ import { Provider } from 'react-redux';
 import { MemoryRouter } from 'react-router-dom';
 import type { Storage } from 'redux-persist';
 import { initI18n } from '../i18n';
-import { ModeThemeProvider } from '../screens/frame';
+import { ModeThemeProvider } from '../frame';
 import { makeStore, STORAGE_KEYS, type RootState } from '../store';
 
 export interface RenderOptions {

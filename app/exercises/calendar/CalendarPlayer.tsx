@@ -3,7 +3,7 @@ import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
 import type { MouseEvent } from 'react';
 import { useTranslation } from 'react-i18next';
-import { lipShadow, PageLayout } from '../../screens/frame';
+import { lipShadow, PageLayout } from '../../frame';
 import { useAppSelector, type HumanCalendarSettings } from '../../store';
 import { generateHumanCalendar, type HumanCalendarProblemSet } from '../generators';
 import {

@@ -4,7 +4,7 @@ import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
 import { useSwitchStudent, useTokenCheck } from '../../api/accounts';
 import type { TranslationKey } from '../../i18n';
-import { BackButton, HeaderBar, PageLayout, UserBadge } from '../../screens/frame';
+import { BackButton, HeaderBar, PageLayout, UserBadge } from '../../frame';
 import { changeExercise, changeProgram, changeUser, type ProgramEntry } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { ProgramCard } from './ProgramCard';

@@ -1,6 +1,6 @@
 import Box from '@mui/material/Box';
 import type { ReactNode } from 'react';
-import { PageLayout } from '../../screens/frame';
+import { PageLayout } from '../../frame';
 import {
   ColumnResults,
   Countdown,

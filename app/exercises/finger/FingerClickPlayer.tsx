@@ -1,7 +1,7 @@
 import Box from '@mui/material/Box';
 import Typography from '@mui/material/Typography';
 import type { MouseEvent } from 'react';
-import { PrimaryButton } from '../../screens/frame';
+import { PrimaryButton } from '../../frame';
 import { useAppSelector } from '../../store';
 import { answerValue, TableRun } from '../run';
 import { fingerProblems } from './fingerProblems';

@@ -1,7 +1,7 @@
 import Box from '@mui/material/Box';
 import { keyframes } from '@mui/material/styles';
 import { useEffect, useRef, useState } from 'react';
-import { BackButton, HeaderBar, PageLayout } from '../../screens/frame';
+import { BackButton, HeaderBar, PageLayout } from '../../frame';
 import { SoundEffects } from '../sound/SoundEffects';
 
 export const COUNTDOWN_COLOURS: Record<number, string> = {

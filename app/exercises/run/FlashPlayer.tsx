@@ -1,6 +1,6 @@
 import Box from '@mui/material/Box';
 import { useEffect, useState } from 'react';
-import { PageLayout } from '../../screens/frame';
+import { PageLayout } from '../../frame';
 import { useAppSelector } from '../../store';
 import {
   generateAddition,

@@ -6,7 +6,7 @@ import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
 import { useEffect, type ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
-import { BackButton, HeaderBar, PageLayout, PrimaryButton } from '../../screens/frame';
+import { BackButton, HeaderBar, PageLayout, PrimaryButton } from '../../frame';
 import { useAppSelector } from '../../store';
 import { useRecordFinishedRun, type ResultCounts } from './recordFinishedRun';
 

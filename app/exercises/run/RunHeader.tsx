@@ -5,7 +5,7 @@ import ButtonBase from '@mui/material/ButtonBase';
 import Typography from '@mui/material/Typography';
 import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
-import { BackButton, HeaderBar, lipShadow } from '../../screens/frame';
+import { BackButton, HeaderBar, lipShadow } from '../../frame';
 
 export interface RunHeaderProps {
   /** Centred across the whole header, e.g. a problem counter. */

@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { PageLayout } from '../../screens/frame';
+import { PageLayout } from '../../frame';
 import { useAnswerSequence, type AnswerSequence } from './AnswerSequence';
 import { Countdown } from './Countdown';
 import { ProblemTimer } from './ProblemTimer';

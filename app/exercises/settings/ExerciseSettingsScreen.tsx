@@ -4,7 +4,7 @@ import { useEffect } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
 import type { TranslationKey } from '../../i18n';
-import { BackButton, HeaderBar, PageLayout, PrimaryButton, UserBadge } from '../../screens/frame';
+import { BackButton, HeaderBar, PageLayout, PrimaryButton, UserBadge } from '../../frame';
 import { showMsg } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { graduatedValues } from './graduatedValues';

@@ -2,7 +2,7 @@ import Box from '@mui/material/Box';
 import { darken } from '@mui/material/styles';
 import Typography from '@mui/material/Typography';
 import { useId, type ReactNode } from 'react';
-import { lipShadow } from '../../screens/frame';
+import { lipShadow } from '../../frame';
 
 const TAB_HEIGHT = 35;
 

@@ -8,7 +8,7 @@ import Typography from '@mui/material/Typography';
 import { useId } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { TranslationKey } from '../../i18n';
-import { lipShadow } from '../../screens/frame';
+import { lipShadow } from '../../frame';
 import { SoundEffects } from '../sound/SoundEffects';
 import { NO_LIMIT_TEXT, type StepperOption } from './options';
 

@@ -8,7 +8,7 @@ import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
 import type { TranslationKey } from '../../i18n';
-import { BackButton, HeaderBar, PageLayout, TitledCard } from '../frame';
+import { BackButton, HeaderBar, PageLayout, TitledCard } from '../../frame';
 
 interface ContactEntry {
   icon: IconDefinition;

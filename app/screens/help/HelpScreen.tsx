@@ -8,7 +8,7 @@ import Typography from '@mui/material/Typography';
 import { useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { TranslationKey } from '../../i18n';
-import { BackButton, HeaderBar, PageLayout, TitledCard } from '../frame';
+import { BackButton, HeaderBar, PageLayout, TitledCard } from '../../frame';
 
 /** Questions and their answers, in the order shown. */
 export const HELP_ENTRIES: readonly { question: TranslationKey; answer: TranslationKey }[] = [

@@ -5,7 +5,7 @@ import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
 import { changeMode, type Mode } from '../../store';
 import { useAppDispatch } from '../../store/hooks';
-import { HeaderBar, PageLayout, PrimaryButton } from '../frame';
+import { HeaderBar, PageLayout, PrimaryButton } from '../../frame';
 import { LanguagePicker } from './LanguagePicker';
 import { SoundToggle } from './SoundToggle';
 

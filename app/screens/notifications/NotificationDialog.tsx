@@ -3,7 +3,7 @@ import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
 import type { Notification } from '../../api/operations';
-import { PrimaryButton } from '../frame';
+import { PrimaryButton } from '../../frame';
 import { notificationDate } from './notificationDate';
 
 export interface NotificationDialogProps {

@@ -8,7 +8,7 @@ import { useTranslation } from 'react-i18next';
 import { usePresentError } from '../../api/errorPresenter';
 import { DELETE_NOTIFICATION, NOTIFICATIONS, READ_NOTIFICATION, type Notification } from '../../api/operations';
 import { useAppSelector } from '../../store/hooks';
-import { BackButton, ConfirmDialog, EmptyState, HeaderBar, LoadingOverlay, PageLayout } from '../frame';
+import { BackButton, ConfirmDialog, EmptyState, HeaderBar, LoadingOverlay, PageLayout } from '../../frame';
 import { NotificationDialog } from './NotificationDialog';
 import { NotificationItem } from './NotificationItem';
 

@@ -1,6 +1,6 @@
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
-import { BackButton, HeaderBar, PageLayout } from '../frame';
+import { BackButton, HeaderBar, PageLayout } from '../../frame';
 
 export function OfflineScreen() {
   const { t } = useTranslation();

@@ -2,7 +2,7 @@ import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
 import type { UserRecord } from '../../store';
-import { CHARACTERS, UserAvatar } from '../frame';
+import { CHARACTERS, UserAvatar } from '../../frame';
 
 /** The band's colour: the user's character's, else the theme's primary colour. */
 export function bandColour(user: Pick<UserRecord, 'character'>): string {

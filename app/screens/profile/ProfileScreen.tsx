@@ -10,7 +10,7 @@ import { useSignOut, useSwitchStudent } from '../../api/accounts';
 import { LANGUAGES, setLanguage, type LanguageCode } from '../../i18n';
 import { changeLanguage, changeSound } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
-import { BackButton, HeaderBar, PageLayout, PrimaryButton } from '../frame';
+import { BackButton, HeaderBar, PageLayout, PrimaryButton } from '../../frame';
 import { LanguageDialog } from './LanguageDialog';
 import { ProfileBand } from './ProfileBand';
 import { ProfileRow } from './ProfileRow';

@@ -6,7 +6,7 @@ import { alpha, useTheme } from '@mui/material/styles';
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
 import type { StudentRecord } from '../../store';
-import { CHARACTERS, lipShadow } from '../frame';
+import { CHARACTERS, lipShadow } from '../../frame';
 
 export const CARD_WIDTH = 250;
 export const CARD_HEIGHT = 220;

@@ -5,7 +5,7 @@ import { useNavigate } from 'react-router-dom';
 import { usePickStudent, useRemovalRunning, useRemoveStudent } from '../../api/accounts';
 import type { StudentRecord } from '../../store';
 import { useAppSelector } from '../../store/hooks';
-import { BackButton, ConfirmDialog, HeaderBar, PageLayout } from '../frame';
+import { BackButton, ConfirmDialog, HeaderBar, PageLayout } from '../../frame';
 import { AddStudentTile } from './AddStudentTile';
 import { StudentCard } from './StudentCard';
 

@@ -1,5 +1,5 @@
 import { useTranslation } from 'react-i18next';
-import { PrimaryButton } from '../../frame';
+import { PrimaryButton } from '../../../frame';
 import { AccountPage } from '../layout/AccountPage';
 import { FormBody } from '../layout/FormBody';
 import { TextField } from './TextField';

@@ -4,7 +4,7 @@ import { useEffect, useState } from 'react';
 import { Trans, useTranslation } from 'react-i18next';
 import { usePresentError } from '../../../api/errorPresenter';
 import { ACTIVATE_USER, RESEND_ACTIVATION_CODE } from '../../../api/operations';
-import { PrimaryButton } from '../../frame';
+import { PrimaryButton } from '../../../frame';
 import { TextField } from '../form/TextField';
 import { useForm } from '../form/useForm';
 import { useInProgress } from '../form/useInProgress';

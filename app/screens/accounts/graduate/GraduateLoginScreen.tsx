@@ -7,7 +7,7 @@ import { beginSession, graduateUser } from '../../../api/accounts';
 import { usePresentError } from '../../../api/errorPresenter';
 import { USER_LOGIN } from '../../../api/operations';
 import { useAppDispatch } from '../../../store/hooks';
-import { MessageDialog, PrimaryButton } from '../../frame';
+import { MessageDialog, PrimaryButton } from '../../../frame';
 import { TextField } from '../form/TextField';
 import { useForm } from '../form/useForm';
 import { useInProgress } from '../form/useInProgress';

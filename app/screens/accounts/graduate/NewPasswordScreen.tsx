@@ -3,7 +3,7 @@ import Typography from '@mui/material/Typography';
 import { Trans, useTranslation } from 'react-i18next';
 import { usePresentError } from '../../../api/errorPresenter';
 import { CHANGE_USER_PASSWORD } from '../../../api/operations';
-import { PrimaryButton } from '../../frame';
+import { PrimaryButton } from '../../../frame';
 import { TextField } from '../form/TextField';
 import { useForm } from '../form/useForm';
 import { useInProgress } from '../form/useInProgress';

@@ -3,7 +3,7 @@ import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
 import { usePresentError } from '../../../api/errorPresenter';
 import { REGISTER_USER } from '../../../api/operations';
-import { PrimaryButton } from '../../frame';
+import { PrimaryButton } from '../../../frame';
 import { TextField } from '../form/TextField';
 import { useForm } from '../form/useForm';
 import { useInProgress } from '../form/useInProgress';

@@ -2,7 +2,7 @@ import Box from '@mui/material/Box';
 import Card from '@mui/material/Card';
 import Stack from '@mui/material/Stack';
 import type { ReactNode } from 'react';
-import { BackButton, HeaderBar, LoadingOverlay, PageLayout } from '../../frame';
+import { BackButton, HeaderBar, LoadingOverlay, PageLayout } from '../../../frame';
 
 export interface AccountPageProps {
   /** Replaces the default step back in history. */

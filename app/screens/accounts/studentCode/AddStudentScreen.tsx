@@ -8,7 +8,7 @@ import { usePresentError } from '../../../api/errorPresenter';
 import { SOFTWARE_STUDENT_LOGIN } from '../../../api/operations';
 import { apiSettings } from '../../../api/settings';
 import { useAppDispatch } from '../../../store/hooks';
-import { PrimaryButton } from '../../frame';
+import { PrimaryButton } from '../../../frame';
 import { useInProgress } from '../form/useInProgress';
 import { useMessage } from '../form/useMessage';
 import { AccountPage } from '../layout/AccountPage';

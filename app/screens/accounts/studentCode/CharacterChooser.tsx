@@ -1,7 +1,7 @@
 import Box from '@mui/material/Box';
 import ButtonBase from '@mui/material/ButtonBase';
 import Stack from '@mui/material/Stack';
-import { CHARACTERS } from '../../frame';
+import { CHARACTERS } from '../../../frame';
 
 const CELL = 60;
 

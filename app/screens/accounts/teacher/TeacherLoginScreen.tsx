@@ -6,7 +6,7 @@ import { usePresentError } from '../../../api/errorPresenter';
 import { TEACHER_LOGIN } from '../../../api/operations';
 import { changeMode } from '../../../store';
 import { useAppDispatch } from '../../../store/hooks';
-import { PrimaryButton } from '../../frame';
+import { PrimaryButton } from '../../../frame';
 import { TextField } from '../form/TextField';
 import { useForm } from '../form/useForm';
 import { useInProgress } from '../form/useInProgress';

@@ -2,7 +2,7 @@ import { useEffect, useRef } from 'react';
 import { useLocation, useNavigate } from 'react-router-dom';
 import { completeWebSignIn, type LinkRecord } from '../../../api/accounts';
 import { useAppDispatch } from '../../../store/hooks';
-import { HeaderBar, LoadingOverlay, PageLayout } from '../../frame';
+import { HeaderBar, LoadingOverlay, PageLayout } from '../../../frame';
 import { useMessage } from '../form/useMessage';
 
 function linkRecord(state: unknown): LinkRecord {

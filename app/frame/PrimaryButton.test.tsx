@@ -1,5 +1,5 @@
 import { fireEvent, screen } from '@testing-library/react';
-import { renderWithProviders } from '../../test/render';
+import { renderWithProviders } from '../test/render';
 import { PrimaryButton } from './PrimaryButton';
 
 test.each([

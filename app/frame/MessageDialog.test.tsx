@@ -1,9 +1,9 @@
 import { fireEvent, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import mn from '../../i18n/catalogues/mn-mn.json';
-import type { MessageRecord } from '../../store';
-import { LocationProbe } from '../../test/LocationProbe';
-import { renderWithProviders } from '../../test/render';
+import mn from '../i18n/catalogues/mn-mn.json';
+import type { MessageRecord } from '../store';
+import { LocationProbe } from '../test/LocationProbe';
+import { renderWithProviders } from '../test/render';
 import { MessageDialog } from './MessageDialog';
 
 /** A page whose Enter key submits, as the sign-in forms do. */

@@ -12,20 +12,20 @@ import {
   RegisterScreen,
   TeacherLoginScreen,
   WebSignInScreen,
-} from './accounts';
-import { ContactScreen } from './contact/ContactScreen';
-import { MessageDialog, ScreenErrorBoundary } from './frame';
+} from '../screens/accounts';
+import { ContactScreen } from '../screens/contact/ContactScreen';
+import { MessageDialog, ScreenErrorBoundary } from '../frame';
 import { OnlineOnly } from './guards/OnlineOnly';
 import { SignedInOnly } from './guards/SignedInOnly';
 import { SignedOutOnly } from './guards/SignedOutOnly';
-import { HelpScreen } from './help/HelpScreen';
-import { ModeChooser } from './modeChooser/ModeChooser';
-import { NotBuiltYet } from './NotBuiltYet';
-import { NotificationsScreen } from './notifications/NotificationsScreen';
+import { HelpScreen } from '../screens/help/HelpScreen';
+import { ModeChooser } from '../screens/modeChooser/ModeChooser';
+import { NotBuiltYet } from '../screens/NotBuiltYet';
+import { NotificationsScreen } from '../screens/notifications/NotificationsScreen';
 import { isPlainPath } from './plainPath';
-import { ProfileScreen } from './profile/ProfileScreen';
+import { ProfileScreen } from '../screens/profile/ProfileScreen';
 import { DeepLinkListener } from './startup/DeepLinkListener';
-import { StudentsScreen } from './students/StudentsScreen';
+import { StudentsScreen } from '../screens/students/StudentsScreen';
 
 /**
  * Guards wrap the paths below them and are checked outer first. Paths match exactly: letter case

@@ -1,4 +1,4 @@
-import { renderWithProviders } from '../../test/render';
+import { renderWithProviders } from '../test/render';
 import { UserAvatar, type AvatarRecord } from './UserAvatar';
 
 describe('UserAvatar', () => {

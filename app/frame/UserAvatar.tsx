@@ -1,5 +1,5 @@
 import Box from '@mui/material/Box';
-import { useAppSelector } from '../../store/hooks';
+import { useAppSelector } from '../store/hooks';
 import { CHARACTERS } from './characters';
 
 /** What an avatar needs of a user or student record. */

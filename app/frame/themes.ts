@@ -1,5 +1,5 @@
 import { alpha, createTheme, darken, type Theme } from '@mui/material/styles';
-import type { Mode } from '../../store';
+import type { Mode } from '../store';
 
 /** The bottom lip of panels and primary buttons: their own colour 10 % darker, and a soft shadow. */
 export function lipShadow(color: string): string {

@@ -1,7 +1,7 @@
 import CssBaseline from '@mui/material/CssBaseline';
 import { ThemeProvider } from '@mui/material/styles';
 import type { ReactNode } from 'react';
-import { useAppSelector } from '../../store/hooks';
+import { useAppSelector } from '../store/hooks';
 import { themeForMode } from './themes';
 
 /** Follows `general.mode` live: the theme changes as soon as the mode does. */

@@ -6,8 +6,8 @@ import Typography from '@mui/material/Typography';
 import { useEffect } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
-import { hideMsg, type MessageType } from '../../store';
-import { useAppDispatch, useAppSelector } from '../../store/hooks';
+import { hideMsg, type MessageType } from '../store';
+import { useAppDispatch, useAppSelector } from '../store/hooks';
 import { PrimaryButton } from './PrimaryButton';
 
 export interface LocalMessageProps {
