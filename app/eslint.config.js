@@ -1,6 +1,6 @@
 // Imports between the application's folders go one way only, lowest layer first:
-//   host, i18n, store  ->  api  ->  screens/frame  ->  exercises  ->  worksheets  ->  screens
-//   ->  the composition (screens/routes.tsx, main.tsx)
+//   host, i18n, store  ->  api  ->  frame  ->  exercises  ->  worksheets  ->  screens
+//   ->  composition  ->  main.tsx
 // A folder may import from its own layer's folder and from the layers below it.
 import js from '@eslint/js';
 import { createTypeScriptImportResolver } from 'eslint-import-resolver-typescript';
@@ -11,31 +11,24 @@ import tseslint from 'typescript-eslint';
 const layers = [
   ['host', 'i18n', 'store'],
   ['api'],
-  ['screens/frame'],
+  ['frame'],
   ['exercises'],
   ['worksheets'],
   ['screens'],
+  ['composition'],
 ];
-const composition = ['./screens/routes.tsx', './main.tsx'];
 
 // For each folder: no import of a higher layer's folder, of a sibling on its own layer, or of the
-// composition. screens/frame sits inside screens/, so "screens" as a source excepts it.
+// entry point.
 const zones = layers.flatMap((folders, level) =>
   folders.map((folder) => ({
     target: `./${folder}`,
     from: [...layers.slice(level + 1).flat(), ...folders.filter((f) => f !== folder)]
       .map((f) => `./${f}`)
-      .concat(composition),
+      .concat('./main.tsx'),
     message: 'imports go from higher layers to lower ones only',
   })),
-).flatMap(({ target, from, message }) => {
-  const plain = from.filter((f) => f !== './screens');
-  const zonesOfTarget = [{ target, from: plain, message }];
-  if (from.includes('./screens')) {
-    zonesOfTarget.push({ target, from: ['./screens'], except: ['./frame'], message });
-  }
-  return zonesOfTarget;
-});
+);
 
 export default tseslint.config(
   { ignores: ['node_modules/**', 'vite.config.ts', 'eslint.config.js'] },
@@ -70,10 +63,5 @@ export default tseslint.config(
   {
     files: ['store/hooks.ts'],
     rules: { 'no-restricted-imports': 'off' },
-  },
-  {
-    // The route table's own test sits beside it, on the composition layer.
-    files: ['screens/routes.test.tsx'],
-    rules: { 'import-x/no-restricted-paths': 'off' },
   },
 );
