@@ -107,8 +107,10 @@ const labels = (words: Word[]) =>
     .sort((a, b) => Math.round(a.yMin) - Math.round(b.yMin) || a.xMin - b.xMin)
     .map((word) => Number.parseInt(word.text, 10));
 
-function addition10(count: number): WorksheetData {
-  const problems = range(1, count).map((n) => range(1, 5).map((k) => BigInt(1e9 * k + n)));
+function addition10(count: number, numbersEach = 5): WorksheetData {
+  const problems = range(1, count).map((n) =>
+    range(1, numbersEach).map((k) => BigInt(1e9 + 1e6 * k + n)),
+  );
   const answers = problems.map((numbers) => numbers.reduce((a, b) => a + b, 0n));
   return { kind: 'addition10', problems, answers };
 }
@@ -239,11 +241,20 @@ describe('the problem grid', () => {
   test('ten-digit addition prints all numbers of a problem, right-aligned, by a "+"', async () => {
     const words = (await render(addition10(1))).words(1);
     const numbers = words.filter((word) => /^\d{10}$/.test(word.text));
-    const expected = range(1, 5).map((k) => String(1e9 * k + 1));
+    const expected = range(1, 5).map((k) => String(1e9 + 1e6 * k + 1));
     expect(numbers.map((word) => word.text)).toEqual(expected);
     expect(new Set(numbers.map((word) => word.xMax.toFixed(1))).size).toBe(1);
     const plus = words.find((word) => word.text === '+')!;
     expect(middleY(plus)).toBeCloseTo((numbers[0].yMin + numbers[4].yMax) / 2, 0);
+  });
+
+  test('twelve problems of ten numbers each fit on one page, answer boxes included', async () => {
+    const pdf = await render(addition10(12, 10));
+    expect(pdf.pages).toBe(2);
+    const numbers = pdf.words(1).filter((word) => /^\d{10}$/.test(word.text));
+    expect(numbers).toHaveLength(120);
+    const lowest = Math.max(...numbers.map((word) => word.yMax));
+    expect(lowest + cm(0.0125 + 0.5)).toBeLessThan(cm(29.7 - 1));
   });
 
   test('an answer stands 0.5 cm right of its number', async () => {
