@@ -1,14 +1,20 @@
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app_identity.hpp"
 #include "assets/asset_server.hpp"
 #include "assets/asset_table.hpp"
 #include "assets/decompress.hpp"
+#include "bridge/bridge.hpp"
+#include "bridge/secure_random.hpp"
 #include "instance/single_instance.hpp"
 #include "link_scheme/startup_hook.hpp"
 #include "platform/main_window.hpp"
+#include "platform/system.hpp"
 #include "updater/update_listener.hpp"
 #ifdef ZINTARO_TEST_HOOKS
 #include "test_hooks.hpp"
@@ -70,6 +76,16 @@ platform::SchemeHandler serving_from(const assets::AssetServer& server) {
   };
 }
 
+// Starts a new copy with this copy's arguments; this copy's exit code follows.
+int start_again(const Result<std::filesystem::path>& executable,
+                const std::vector<std::string>& arguments) {
+  const Status started =
+      executable ? platform::start_program(executable.value(), arguments) : executable.error();
+  if (started) return 0;
+  write_diagnostic("application failed to start: " + started.error().message);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,11 +99,32 @@ int main(int argc, char** argv) {
   auto window = platform::create_main_window(main_window_spec(std::move(hooks).value()),
                                              serving_from(server));
   if (!window) return fail(window.error().message);
+  platform::MainWindow& main_window = *window.value();
+
+  int exit_code = 0;
+  const auto executable = platform::current_executable();
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  bridge::Bridge host_bridge(
+      main_window, {.origin = std::string(app::asset_scheme) + "://" + std::string(app::asset_host),
+                    .window_label = std::string(app::window_label),
+                    .invoke_key = bridge::new_invoke_key(),
+                    .download_folder = platform::download_folder(),
+                    .relaunch =
+                        [&] {
+                          main_window.post([&] {
+                            exit_code = start_again(executable, arguments);
+                            main_window.close();
+                          });
+                        },
+                    .log = write_diagnostic});
+  main_window.add_initial_script(host_bridge.initial_script());
+  main_window.on_message(
+      [&host_bridge](platform::PageMessage message) { host_bridge.receive(std::move(message)); });
 
   if (const auto hooked = link_scheme::run_startup_hook(app::identifier, first_argument); !hooked) {
     return fail(hooked.error().message);
   }
   updater::install_update_listener();
-  window.value()->run();
-  return 0;
+  main_window.run();
+  return exit_code;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,12 +40,63 @@ struct WindowSpec {
   std::string origin() const { return scheme + "://" + host; }
 };
 
-// The one window with its web view showing the private origin's start page.
-class MainWindow {
- public:
-  virtual ~MainWindow() = default;
+// One message the page posted on the bridge's channel.
+struct PageMessage {
+  std::string text;
+  // The sending document's address where the system reports it, else the top-level page's at
+  // the moment the message arrived.
+  std::string page_uri;
+};
+using MessageHandler = std::function<void(PageMessage message)>;
 
-  // Runs the event loop on the calling thread until the window is closed.
+enum class Attention {
+  none,           // stop asking
+  informational,  // the task-bar entry asks for attention
+  critical,       // the caption asks too, where the system can show that
+};
+
+struct FileFilter {
+  std::string name;
+  std::vector<std::string> extensions;  // without the dot
+};
+
+struct SaveDialogRequest {
+  std::string folder;     // where the dialog starts; empty: the system's choice
+  std::string file_name;  // proposed name; may be empty
+  std::vector<FileFilter> filters;
+};
+// The chosen file's full path, or nothing when the user cancelled.
+using SaveDialogDone = std::function<void(std::optional<std::string> path)>;
+
+// What the bridge needs of the window that shows the page. Only `post` may be called from any
+// thread; everything else runs on the window's thread.
+class PageWindow {
+ public:
+  virtual ~PageWindow() = default;
+
+  virtual void post(std::function<void()> work) = 0;
+  // Runs `script` in the top-level page; its result and failures are ignored.
+  virtual void run_script(const std::string& script) = 0;
+  // Asks for the user's attention until the window comes to the front; nothing while it is.
+  virtual void request_attention(Attention kind) = 0;
+  // Shows the system's save dialog, owned by this window, and calls `done` on this thread.
+  virtual void show_save_dialog(const SaveDialogRequest& request, SaveDialogDone done) = 0;
+  // Closes the window as the user would, which ends run().
+  virtual void close() = 0;
+};
+
+// The one window with its web view showing the private origin's start page.
+class MainWindow : public PageWindow {
+ public:
+  // Before run(): `function_source` is a script function expression that is called at document
+  // start in the top frame of the private origin's pages only (never in a frame or a page of any
+  // other origin) with one argument: a function that posts one string to on_message's handler.
+  virtual void add_initial_script(const std::string& function_source) = 0;
+  // Before run(): the page's messages arrive here, on this thread.
+  virtual void on_message(MessageHandler handler) = 0;
+
+  // Loads the start page and runs the event loop on the calling thread until the window is
+  // closed.
   virtual void run() = 0;
 };
 

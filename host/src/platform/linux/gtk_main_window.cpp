@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/linux/glib_handles.hpp"
+#include "platform/linux/gtk_save_dialog.hpp"
+#include "platform/linux/wkg_bridge_channel.hpp"
 #include "platform/linux/wkg_scheme.hpp"
 #include "platform/linux/wkg_web_view.hpp"
 #include "platform/main_window.hpp"
@@ -34,6 +36,12 @@ gboolean on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint time, 
   return TRUE;
 }
 
+// The window asks for attention until it is in front again.
+gboolean on_focus_in(GtkWidget* window, GdkEvent*, gpointer) {
+  gtk_window_set_urgency_hint(GTK_WINDOW(window), FALSE);
+  return FALSE;
+}
+
 class GtkMainWindow final : public MainWindow {
  public:
   GtkMainWindow(const WindowSpec& config, SchemeHandler handler)
@@ -45,20 +53,71 @@ class GtkMainWindow final : public MainWindow {
     gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
     set_icon(config.icon_png);
     g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    // Work posted before the window closed may still run in the loop's last turn.
+    g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                       static_cast<GtkMainWindow*>(self)->window_ = nullptr;
+                     }),
+                     this);
+    g_signal_connect(window_, "focus-in-event", G_CALLBACK(on_focus_in), nullptr);
 
     WebKitWebView* view = create_web_view(context_.get(), config, service_.origin);
+    channel_.view = view;
     g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_window_close), window_);
     g_signal_connect(view, "drag-motion", G_CALLBACK(on_drag_motion), nullptr);
     g_signal_connect(view, "drag-drop", G_CALLBACK(on_drag_drop), nullptr);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view));
-
-    webkit_web_view_load_uri(view, (service_.origin + "/").c_str());
-    gtk_widget_show_all(window_);
-    gtk_widget_grab_focus(GTK_WIDGET(view));
-    gtk_window_present(GTK_WINDOW(window_));
   }
 
-  void run() override { gtk_main(); }
+  void add_initial_script(const std::string& function_source) override {
+    add_bridge_script(channel_.view, function_source, service_.origin);
+  }
+
+  void on_message(MessageHandler handler) override {
+    channel_.handler = std::move(handler);
+    connect_bridge_channel(channel_);
+  }
+
+  void run() override {
+    webkit_web_view_load_uri(channel_.view, (service_.origin + "/").c_str());
+    gtk_widget_show_all(window_);
+    gtk_widget_grab_focus(GTK_WIDGET(channel_.view));
+    gtk_window_present(GTK_WINDOW(window_));
+    gtk_main();
+  }
+
+  void post(std::function<void()> work) override {
+    using Work = std::function<void()>;
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer task) {
+          (*static_cast<Work*>(task))();
+          return G_SOURCE_REMOVE;
+        },
+        new Work(std::move(work)), [](gpointer task) { delete static_cast<Work*>(task); });
+  }
+
+  void run_script(const std::string& script) override {
+    if (window_ == nullptr) return;
+    webkit_web_view_evaluate_javascript(channel_.view, script.c_str(),
+                                        static_cast<gssize>(script.size()), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+  }
+
+  void request_attention(Attention kind) override {
+    if (window_ == nullptr) return;
+    // Linux has one way to ask: the urgency hint, which the window manager shows as it likes.
+    const bool ask = kind != Attention::none && !gtk_window_is_active(GTK_WINDOW(window_));
+    gtk_window_set_urgency_hint(GTK_WINDOW(window_), ask);
+  }
+
+  void show_save_dialog(const SaveDialogRequest& request, SaveDialogDone done) override {
+    if (window_ == nullptr) return;
+    gtk::show_save_dialog(GTK_WINDOW(window_), request, std::move(done));
+  }
+
+  void close() override {
+    if (window_ != nullptr) gtk_window_close(GTK_WINDOW(window_));
+  }
 
  private:
   void set_icon(const std::vector<std::uint8_t>& png) {
@@ -72,7 +131,8 @@ class GtkMainWindow final : public MainWindow {
 
   SchemeService service_;  // first: the web context calls into it until the context is gone
   GObjectPtr<WebKitWebContext> context_;
-  GtkWidget* window_;  // owned by GTK; destroyed when the user closes it
+  GtkWidget* window_;        // owned by GTK; destroyed when the user closes it
+  BridgeChannel channel_{};  // the view is the window's
 };
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/files.hpp"
+
+namespace zintaro::platform {
+namespace {
+
+Error last_error() {
+  return Error{std::strerror(errno)};
+}
+
+Status write_all(int fd, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return last_error();
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return Done{};
+}
+
+}  // namespace
+
+Status write_new_file_durably(const std::filesystem::path& file,
+                              std::span<const std::uint8_t> bytes) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return last_error();
+  Status written = write_all(fd, bytes);
+  if (written && ::fsync(fd) != 0) written = last_error();
+  if (::close(fd) != 0 && written) written = last_error();
+  if (!written) ::unlink(file.c_str());
+  return written;
+}
+
+Status sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return last_error();
+  const Status synced = ::fsync(fd) == 0 ? Status(Done{}) : last_error();
+  ::close(fd);
+  return synced;
+}
+
+}  // namespace zintaro::platform
