@@ -2,7 +2,7 @@
 // The documents are checked from their bytes with poppler's tools: pages, text and where it
 // stands, fonts, and a few pixels of the grey answer boxes and table headers.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { FlashedRow, WorksheetData } from '../worksheetData';
@@ -10,8 +10,11 @@ import { buildWorksheetPdf, WorksheetRenderError } from './buildWorksheetPdf';
 import { cm } from './geometry';
 
 // The fonts and the logo as the assets build provides them to the application.
-const served = (path: string) =>
-  readFileSync(new URL(`../../../build/public/${path}`, import.meta.url));
+function served(path: string): Buffer {
+  const file = new URL(`../../../build/public/${path}`, import.meta.url);
+  if (!existsSync(file)) throw new Error(`${file.pathname} is missing: run "make assets" first`);
+  return readFileSync(file);
+}
 const resources = {
   regular: served('fonts/Rubik-Regular.ttf'),
   medium: served('fonts/Rubik-Medium.ttf'),
