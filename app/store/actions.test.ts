@@ -1,4 +1,14 @@
 import type { UnknownAction } from '@reduxjs/toolkit';
+import {
+  changeAddition10Exam,
+  changeAdditionAndSubtractionExam,
+  changeAdditionExam,
+  changeDivisionExam,
+  changeHumanCalendarExam,
+  changeMultiplicationExam,
+  changeSubtractionExam,
+  type ExamState,
+} from './exam';
 import { changeExercise, changeLanguage, changeMode, changeProgram, changeSound } from './general';
 import { hideMsg, showMsg } from './msg';
 import { rootReducer, type SlicesState } from './rootReducer';
@@ -190,6 +200,30 @@ describe('slice actions', () => {
     // The label of an action is no identity: a bare label reaches no reducer.
     const next = rootReducer(defaults, { type: 'change/exercise', payload: 'division' });
     expect(next).toBe(defaults);
+  });
+});
+
+describe('worksheet list actions', () => {
+  const exam = defaults.exam;
+  const twoRows = <T>(list: readonly T[]) => [list[0], { ...list[0] }];
+  test.each([
+    ['change/addition exam', changeAdditionExam(twoRows(exam.additionSettings)), 'additionSettings'],
+    ['change/subtraction exam', changeSubtractionExam(twoRows(exam.subtractionSettings)), 'subtractionSettings'],
+    [
+      'change/additionAndSubtraction exam',
+      changeAdditionAndSubtractionExam(twoRows(exam.additionAndSubtractionSettings)),
+      'additionAndSubtractionSettings',
+    ],
+    ['change/multiplication exam', changeMultiplicationExam(twoRows(exam.multiplicationSettings)), 'multiplicationSettings'],
+    ['change/division exam', changeDivisionExam(twoRows(exam.divisionSettings)), 'divisionSettings'],
+    ['change/addition10 exam', changeAddition10Exam(twoRows(exam.addition10Settings)), 'addition10Settings'],
+    ['change/humanCalendar exam', changeHumanCalendarExam(twoRows(exam.humanCalendarSettings)), 'humanCalendarSettings'],
+  ] as const)('%s replaces its own list only', (_, action, list: keyof ExamState) => {
+    const next = rootReducer(defaults, action).exam;
+    expect(next[list]).toStrictEqual(action.payload);
+    for (const other of Object.keys(exam) as (keyof ExamState)[]) {
+      if (other !== list) expect(next[other]).toBe(exam[other]);
+    }
   });
 });
 

@@ -1,7 +1,6 @@
 // Worksheet settings: one list of rows per exercise, each list starting with one default row.
-// The list actions arrive with the worksheet screen; the shape is defined here in full so the
-// stored value is complete.
-import { createSlice } from '@reduxjs/toolkit';
+// Every action replaces one whole list with the list it carries.
+import { createSlice, type PayloadAction } from '@reduxjs/toolkit';
 import { allDigitsSelected } from './digits';
 import type { DateFormat } from './exerciseSettings';
 import type { DigitSelection } from './types';
@@ -85,8 +84,34 @@ const initialState: ExamState = {
   humanCalendarSettings: [{ problemCount: 10, format: 'YYYY-MM-DD' }],
 };
 
+/** A case reducer that puts the carried list in place of one list. */
+function listOf<K extends keyof ExamState>(list: K) {
+  return (state: ExamState, action: PayloadAction<ExamState[K]>) => {
+    state[list] = action.payload;
+  };
+}
+
 export const examSlice = createSlice({
   name: 'exam',
   initialState,
-  reducers: {},
+  reducers: {
+    changeAdditionExam: listOf('additionSettings'),
+    changeSubtractionExam: listOf('subtractionSettings'),
+    changeAdditionAndSubtractionExam: listOf('additionAndSubtractionSettings'),
+    changeMultiplicationExam: listOf('multiplicationSettings'),
+    // No screen offers a division worksheet; the action completes the set.
+    changeDivisionExam: listOf('divisionSettings'),
+    changeAddition10Exam: listOf('addition10Settings'),
+    changeHumanCalendarExam: listOf('humanCalendarSettings'),
+  },
 });
+
+export const {
+  changeAdditionExam,
+  changeSubtractionExam,
+  changeAdditionAndSubtractionExam,
+  changeMultiplicationExam,
+  changeDivisionExam,
+  changeAddition10Exam,
+  changeHumanCalendarExam,
+} = examSlice.actions;

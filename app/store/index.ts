@@ -104,6 +104,15 @@ export {
   type PracticeSave,
   type SpentTimeState,
 } from './spentTime';
+export {
+  changeAddition10Exam,
+  changeAdditionAndSubtractionExam,
+  changeAdditionExam,
+  changeDivisionExam,
+  changeHumanCalendarExam,
+  changeMultiplicationExam,
+  changeSubtractionExam,
+} from './exam';
 export type {
   Addition10ExamRow,
   AdditionAndSubtractionExamRow,

@@ -299,6 +299,11 @@ describe('a damaged member costs its own slice or records, never the others', ()
     },
     { name: 'exam "[]"', damaged: { exam: [] }, restored: { exam: defaults.exam } },
     {
+      name: 'a worksheet list without rows, which the table could not add to',
+      damaged: { exam: { ...defaults.exam, multiplicationSettings: [] } },
+      restored: { exam: defaults.exam },
+    },
+    {
       name: 'several at once',
       damaged: { general: null, students: {}, msg: null },
       restored: { general: defaults.general, students: [], msg: defaults.msg },

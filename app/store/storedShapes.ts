@@ -157,10 +157,13 @@ const humanCalendarSettings = z.looseObject({
 
 const flashExamRow = z.looseObject({ ...flashDigits, speed: flashSpeed, numbers: digitSelection });
 
+/** A worksheet's rows: the table always keeps one to copy from. */
+const rows = <T extends z.ZodType>(row: T) => z.array(row).min(1);
+
 const exam = z.looseObject({
-  additionSettings: z.array(flashExamRow),
-  subtractionSettings: z.array(flashExamRow),
-  additionAndSubtractionSettings: z.array(
+  additionSettings: rows(flashExamRow),
+  subtractionSettings: rows(flashExamRow),
+  additionAndSubtractionSettings: rows(
     z.looseObject({
       ...flashDigits,
       speed: flashSpeed,
@@ -168,7 +171,7 @@ const exam = z.looseObject({
       addNumbers: digitSelection,
     }),
   ),
-  multiplicationSettings: z.array(
+  multiplicationSettings: rows(
     z.looseObject({
       problemCount: wholeNumber(1, 100),
       multiplierDigit: wholeNumber(1, 8),
@@ -176,7 +179,7 @@ const exam = z.looseObject({
       numbers: digitSelection,
     }),
   ),
-  divisionSettings: z.array(
+  divisionSettings: rows(
     z.looseObject({
       problemCount: wholeNumber(1, 100),
       dividerDigit: wholeNumber(1, 4),
@@ -184,14 +187,14 @@ const exam = z.looseObject({
     }),
   ),
   // Here problemCount is the numbers per problem and numberCount the problems.
-  addition10Settings: z.array(
+  addition10Settings: rows(
     z.looseObject({
       problemCount: wholeNumber(2, 10),
       digits: wholeNumber(1, 10),
       numberCount: wholeNumber(1, 100),
     }),
   ),
-  humanCalendarSettings: z.array(z.looseObject({ problemCount: wholeNumber(1, 120), format: dateFormat })),
+  humanCalendarSettings: rows(z.looseObject({ problemCount: wholeNumber(1, 120), format: dateFormat })),
 });
 
 /** A bare number of minutes (older versions) or a full record of one program on one day. */
