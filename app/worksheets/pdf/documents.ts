@@ -3,6 +3,7 @@ import type { WorksheetData } from '../worksheetData';
 import { answerPage } from './answerGrid';
 import { answerSheetPages } from './answerSheetPages';
 import { calendarPage, type CalendarEntry } from './calendarPages';
+import { CALENDAR } from './geometry';
 import { slicePages, type PagePainter } from './pages';
 import type { PdfCanvas } from './pdfCanvas';
 import { problemPage } from './problemGrid';
@@ -17,7 +18,7 @@ export const TITLES = {
 export const PER_PAGE = {
   addition10: { problems: 12, answers: 54 },
   multiplication: { problems: 24, answers: 54 },
-  humanCalendar: 150,
+  humanCalendar: CALENDAR.tablesPerPage * CALENDAR.rowsPerTable,
 } as const;
 
 export function documentPages(data: WorksheetData, canvas: PdfCanvas): PagePainter[] {

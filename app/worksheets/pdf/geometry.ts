@@ -6,8 +6,6 @@ export const PAGE = { width: cm(21), height: cm(29.7) } as const;
 /** Content stands 1 cm in from the sides and starts 1.5 cm from the top. */
 export const MARGIN = { side: cm(1), top: cm(1.5), bottom: cm(1.5) } as const;
 
-export const CONTENT_WIDTH = PAGE.width - 2 * MARGIN.side;
-
 /** Header row: the logo's height; the title is centred against it. */
 export const HEADER_HEIGHT = cm(1.5);
 

@@ -38,7 +38,8 @@ export class PdfCanvas {
     // grow.
     this.doc = new PDFDocument({ autoFirstPage: false, font: null, fontLayoutCache: false });
     this.bytes = collect(this.doc);
-    // Only finish() hands the bytes on; a document given up half-way must not report its end.
+    // Only finish() awaits the bytes: a document given up half-way must not leave an unhandled
+    // rejection behind.
     this.bytes.catch(() => undefined);
     const regular = worksheetFace(resources.regular);
     this.doc.registerFont('Regular', regular.font);
