@@ -9,13 +9,13 @@ import type { PdfCanvas } from './pdfCanvas';
 import { problemPage } from './problemGrid';
 
 /** Page titles are the same in every interface language. */
-export const TITLES = {
+const TITLES = {
   addition10: { problems: '10 оронтой тоо', answers: '10 оронтой тоо - Хариу' },
   multiplication: { problems: 'Үржих', answers: 'Үржих - Хариу' },
   humanCalendar: { problems: 'Хүн хуанли', answers: 'Хүн хуанли - Хариу' },
 } as const;
 
-export const PER_PAGE = {
+const PER_PAGE = {
   addition10: { problems: 12, answers: 54 },
   multiplication: { problems: 24, answers: 54 },
   humanCalendar: CALENDAR.tablesPerPage * CALENDAR.rowsPerTable,
