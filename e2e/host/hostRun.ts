@@ -99,15 +99,19 @@ function ended(child: ChildProcess) {
 }
 
 /**
- * Starts the test build with automation on, its web requests through the test network, and
- * attaches a WebDriver session to its window.
+ * Starts the test build with `args` and automation on, its web requests through the test network,
+ * and attaches a WebDriver session to its window.
  */
-export async function launchHost(profile: Profile, display: string): Promise<HostRun> {
+export async function launchHost(
+  profile: Profile,
+  display: string,
+  args: string[] = [],
+): Promise<HostRun> {
   const [inspectorPort, driverPort] = [await freePort(), await freePort()];
   const env = { ...process.env, ...profile.env, DISPLAY: display };
   const { proxy } = await testNetwork();
   let stderr = '';
-  const host = spawn(EXECUTABLE, [], {
+  const host = spawn(EXECUTABLE, args, {
     env: {
       ...env,
       ZINTARO_AUTOMATION: '1',

@@ -1,0 +1,266 @@
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { mkdir, readFile, readdir, readlink, realpath, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from 'vitest';
+import type { WebDriver } from 'selenium-webdriver';
+import {
+  EXECUTABLE,
+  appDrawn,
+  type HostRun,
+  launchHost,
+  makeProfile,
+  type Profile,
+} from './hostRun';
+
+const display = inject('display');
+
+type Outcome = { result: unknown } | { error: string };
+
+/**
+ * Sends one command from the page as app/host does (two one-shot page functions under random
+ * names) and leaves its outcome in window.__outcomes[name].
+ */
+async function startCommand(driver: WebDriver, name: string, module: string, message: object) {
+  await driver.executeScript(
+    `const [name, module, message] = arguments;
+     const outcomes = (window.__outcomes ??= {});
+     const draw = () => crypto.getRandomValues(new Uint32Array(1))[0];
+     const [callback, error] = [draw(), draw()];
+     const settle = (outcome) => {
+       delete window['_' + callback];
+       delete window['_' + error];
+       outcomes[name] = outcome;
+     };
+     window['_' + callback] = (result) => settle({ result });
+     window['_' + error] = (text) => settle({ error: text });
+     window.__ZINTARO__.invoke({ cmd: 'invoke', callback, error, module, message });`,
+    name,
+    module,
+    message,
+  );
+}
+
+async function outcomeOf(driver: WebDriver, name: string): Promise<Outcome> {
+  const read = () =>
+    driver.executeScript<Outcome | null>('return window.__outcomes?.[arguments[0]] ?? null', name);
+  await driver.wait(async () => (await read()) !== null, 15_000, `no answer to ${name}`);
+  return (await read())!;
+}
+
+let commandsSent = 0;
+async function command(driver: WebDriver, module: string, message: object): Promise<Outcome> {
+  const name = `command ${++commandsSent}`;
+  await startCommand(driver, name, module, message);
+  return outcomeOf(driver, name);
+}
+
+function xdotool(...args: string[]) {
+  const env = { ...process.env, DISPLAY: display };
+  return execFileSync('xdotool', args, { env, timeout: 15_000 }).toString().trim();
+}
+
+/** Answers the system's save dialog as a user would: a typed path or the proposal, or Escape. */
+function answerSaveDialog(answer: { type?: string; key: 'Return' | 'Escape' }) {
+  const [dialog] = xdotool('search', '--sync', '--onlyvisible', '--name', '^Save As$').split('\n');
+  xdotool('windowfocus', '--sync', dialog);
+  if (answer.type !== undefined) {
+    xdotool('key', 'ctrl+a');
+    xdotool('type', '--delay', '20', answer.type);
+  }
+  xdotool('key', answer.key);
+}
+
+const PDF_BYTES = Buffer.from('%PDF-1.7\n\x00\xff binary tail\n', 'latin1');
+const saveDialog = {
+  cmd: 'saveDialog',
+  options: { defaultPath: 'exam.pdf', filters: [{ name: 'exam', extensions: ['pdf'] }] },
+};
+
+describe('the bridge in the real host', () => {
+  let profile: Profile;
+  let run: HostRun;
+  let downloads: string;
+
+  beforeAll(async () => {
+    profile = await makeProfile();
+    // GTK's own texts in English, so the dialog is found by its title.
+    profile.env.LC_ALL = 'C.UTF-8';
+    downloads = join(profile.home, 'Downloads');
+    await mkdir(downloads);
+    await writeFile(
+      join(profile.home, '.config/user-dirs.dirs'),
+      'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n',
+    );
+    run = await launchHost(profile, display);
+    await appDrawn(run.driver);
+  });
+  afterAll(async () => {
+    await run?.stop();
+    await profile?.remove();
+  });
+
+  it('saves through the real dialog: exam.pdf proposed in the downloads, on disk', async () => {
+    await startCommand(run.driver, 'proposed', 'Dialog', saveDialog);
+    answerSaveDialog({ key: 'Return' });
+    const chosen = join(downloads, 'exam.pdf');
+    expect(await outcomeOf(run.driver, 'proposed')).toEqual({ result: chosen });
+
+    const written = await command(run.driver, 'Fs', {
+      cmd: 'writeFile',
+      path: chosen,
+      contents: PDF_BYTES.toString('base64'),
+    });
+    expect(written).toEqual({ result: null });
+    expect(await readFile(chosen)).toEqual(PDF_BYTES);
+  });
+
+  it('writes to a path typed into the dialog; a list of byte values writes the same', async () => {
+    const folder = join(profile.home, 'class 3');
+    await mkdir(folder);
+    const typed = join(folder, 'answers.pdf');
+    await startCommand(run.driver, 'typed', 'Dialog', saveDialog);
+    answerSaveDialog({ type: typed, key: 'Return' });
+    expect(await outcomeOf(run.driver, 'typed')).toEqual({ result: typed });
+
+    const written = await command(run.driver, 'Fs', {
+      cmd: 'writeFile',
+      path: typed,
+      contents: [...PDF_BYTES],
+    });
+    expect(written).toEqual({ result: null });
+    expect(await readFile(typed)).toEqual(PDF_BYTES);
+    expect(await readdir(folder)).toEqual(['answers.pdf']);
+  });
+
+  it('answers null when the dialog is cancelled', async () => {
+    await startCommand(run.driver, 'cancelled', 'Dialog', saveDialog);
+    answerSaveDialog({ key: 'Escape' });
+    expect(await outcomeOf(run.driver, 'cancelled')).toEqual({ result: null });
+  });
+
+  it('refuses to write a path no dialog returned, and one that steps up', async () => {
+    const elsewhere = join(downloads, 'other.pdf');
+    expect(
+      await command(run.driver, 'Fs', { cmd: 'writeFile', path: elsewhere, contents: 'JVBERg==' }),
+    ).toEqual({ error: `path not allowed on the configured scope: ${elsewhere}` });
+    expect(
+      await command(run.driver, 'Fs', {
+        cmd: 'writeFile',
+        path: `${downloads}/../Downloads/exam.pdf`,
+        contents: 'JVBERg==',
+      }),
+    ).toEqual({ error: 'cannot traverse directory, rewrite the path without the use of `../`' });
+    expect(existsSync(elsewhere)).toBe(false);
+  });
+
+  it('walks listeners last added first, and an unlistened one hears nothing more', async () => {
+    const heard = await run.driver.executeAsyncScript<unknown>(
+      `const done = arguments[arguments.length - 1];
+       const heard = [];
+       const call = (message) => new Promise((resolve, reject) => {
+         const draw = () => crypto.getRandomValues(new Uint32Array(1))[0];
+         const [callback, error] = [draw(), draw()];
+         window['_' + callback] = resolve;
+         window['_' + error] = reject;
+         window.__ZINTARO__.invoke({ cmd: 'invoke', callback, error, module: 'Event', message });
+       });
+       window._1001 = (event) => heard.push(['first', event.id, event.payload]);
+       window._1002 = (event) => heard.push(['second', event.id, event.payload]);
+       (async () => {
+         const listen = (handler) =>
+           call({ cmd: 'listen', event: 'ping', windowLabel: null, handler });
+         const first = await listen(1001);
+         const second = await listen(1002);
+         await call({ cmd: 'emit', event: 'ping', payload: 1 });
+         await call({ cmd: 'unlisten', event: 'ping', eventId: second });
+         await call({ cmd: 'emit', event: 'ping', payload: 2 });
+         const refused = await call({ cmd: 'emit', event: 'ping pong' }).catch((text) => text);
+         done({ first, second, heard, refused });
+       })();`,
+    );
+    const { first, second } = heard as { first: number; second: number };
+    expect(heard).toEqual({
+      first,
+      second,
+      heard: [
+        ['second', second, 1],
+        ['first', first, 1],
+        ['first', first, 2],
+      ],
+      refused: 'Event name must include only alphanumeric characters, `-`, `/`, `:` and `_`.',
+    });
+  });
+
+  it('gives the key to the top frame only and drops a message without it', async () => {
+    const inFrame = await run.driver.executeAsyncScript<unknown>(
+      `const done = arguments[arguments.length - 1];
+       const frame = document.createElement('iframe');
+       frame.srcdoc = '<p>frame</p>';
+       frame.onload = () => { done(typeof frame.contentWindow.__ZINTARO__); frame.remove(); };
+       document.body.append(frame);`,
+    );
+    expect(inFrame).toBe('undefined');
+    expect(await run.driver.executeScript('return String(window.__ZINTARO__.invoke)')).not.toMatch(
+      /[0-9a-f]{64}/,
+    );
+
+    await run.driver.executeScript(
+      `window._2001 = () => { window.__keyless = 'answered'; };
+       window._2002 = window._2001;
+       const relaunch = { cmd: 'relaunch' };
+       window.webkit.messageHandlers.zintaro.postMessage(JSON.stringify(
+         { cmd: 'invoke', callback: 2001, error: 2002, module: 'Process', message: relaunch }));`,
+    );
+    await expect.poll(run.stderr).toContain('a message came without the invoke key');
+    expect(await run.driver.executeScript('return window.__keyless ?? null')).toBeNull();
+    const stillRunning = new Promise((wake) => setTimeout(() => wake('running'), 500));
+    expect(await Promise.race([run.exit.then(() => 'ended'), stillRunning])).toBe('running');
+  });
+});
+
+/** The copy of the test build started for `home`, found among the system's processes. */
+async function copyRunningFor(home: string): Promise<{ pid: number; args: string[] }> {
+  const executable = await realpath(EXECUTABLE);
+  const deadline = Date.now() + 15_000;
+  while (Date.now() < deadline) {
+    for (const entry of await readdir('/proc')) {
+      if (!/^\d+$/.test(entry)) continue;
+      const [exe, environ, cmdline] = await Promise.all([
+        readlink(`/proc/${entry}/exe`).catch(() => ''),
+        readFile(`/proc/${entry}/environ`, 'utf8').catch(() => ''),
+        readFile(`/proc/${entry}/cmdline`, 'utf8').catch(() => ''),
+      ]);
+      if (exe === executable && environ.split('\0').includes(`HOME=${home}`)) {
+        return { pid: Number(entry), args: cmdline.split('\0').slice(1, -1) };
+      }
+    }
+    await new Promise((wake) => setTimeout(wake, 100));
+  }
+  throw new Error('no new copy of the program started');
+}
+
+describe('relaunch', () => {
+  let profile: Profile;
+  let run: HostRun;
+  let newCopy: number | undefined;
+  afterEach(async () => {
+    if (newCopy !== undefined) process.kill(newCopy);
+    await run?.stop();
+    await profile?.remove();
+  });
+
+  it('starts a new copy with the same arguments, and this one ends with 0', async () => {
+    profile = await makeProfile();
+    const link = 'com.zintaro.math://auth?refreshToken=abc&mode=graduated';
+    run = await launchHost(profile, display, [link]);
+    await appDrawn(run.driver);
+
+    // The page may be gone before the script's own answer comes back.
+    await startCommand(run.driver, 'relaunch', 'Process', { cmd: 'relaunch' }).catch(() => {});
+    expect(await run.exit).toEqual({ code: 0, signal: null });
+    const copy = await copyRunningFor(profile.home);
+    newCopy = copy.pid;
+    expect(copy.args).toEqual([link]);
+  });
+});
