@@ -1,4 +1,4 @@
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { mkdir, readFile, readdir, readlink, realpath, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -190,6 +190,39 @@ describe('the bridge in the real host', () => {
       ],
       refused: 'Event name must include only alphanumeric characters, `-`, `/`, `:` and `_`.',
     });
+  });
+
+  it('asks for attention with the urgency hint until the window is in front again', async () => {
+    const env = { ...process.env, DISPLAY: display };
+    const [main] = xdotool('search', '--onlyvisible', '--name', '^ZinTaro Math$').split('\n');
+    const urgent = () =>
+      execFileSync('xprop', ['-id', main, 'WM_HINTS'], { env }).toString().includes('urgency');
+    const attention = (payload: object | null) =>
+      command(run.driver, 'Window', {
+        cmd: 'manage',
+        data: { label: 'main', cmd: { type: 'requestUserAttention', payload } },
+      });
+
+    xdotool('windowfocus', '--sync', main);
+    expect(await attention({ type: 'Critical' })).toEqual({ result: null });
+    expect(urgent()).toBe(false);
+
+    const other = spawn('xmessage', ['-name', 'other window', 'in front'], { env });
+    try {
+      const [front] = xdotool('search', '--sync', '--onlyvisible', '--name', '^other window$')
+        .split('\n');
+      xdotool('windowfocus', '--sync', front);
+      await expect.poll(() => attention({ type: 'Critical' }).then(urgent)).toBe(true);
+      await attention(null);
+      expect(urgent()).toBe(false);
+      await attention({ type: 'Informational' });
+      expect(urgent()).toBe(true);
+
+      xdotool('windowfocus', '--sync', main);
+      await expect.poll(urgent).toBe(false);
+    } finally {
+      other.kill();
+    }
   });
 
   it('gives the key to the top frame only and drops a message without it', async () => {
