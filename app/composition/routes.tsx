@@ -20,12 +20,12 @@ import { SignedInOnly } from './guards/SignedInOnly';
 import { SignedOutOnly } from './guards/SignedOutOnly';
 import { HelpScreen } from '../screens/help/HelpScreen';
 import { ModeChooser } from '../screens/modeChooser/ModeChooser';
-import { NotBuiltYet } from '../screens/NotBuiltYet';
 import { NotificationsScreen } from '../screens/notifications/NotificationsScreen';
 import { isPlainPath } from './plainPath';
 import { ProfileScreen } from '../screens/profile/ProfileScreen';
 import { DeepLinkListener } from './startup/DeepLinkListener';
 import { StudentsScreen } from '../screens/students/StudentsScreen';
+import { WorksheetScreen } from '../worksheets';
 
 /**
  * Guards wrap the paths below them and are checked outer first. Paths match exactly: letter case
@@ -53,7 +53,7 @@ function RouteTable() {
         <Route caseSensitive path="/exercise" element={<ExerciseRunScreen />} />
         <Route caseSensitive path="/exercise/settings" element={<ExerciseSettingsScreen />} />
         <Route caseSensitive path="/graduated/help" element={<HelpScreen />} />
-        <Route caseSensitive path="/teacher/exam" element={<NotBuiltYet screen="worksheets" />} />
+        <Route caseSensitive path="/teacher/exam" element={<WorksheetScreen />} />
         <Route element={<OnlineOnly />}>
           <Route caseSensitive path="/graduated/notifications" element={<NotificationsScreen />} />
         </Route>

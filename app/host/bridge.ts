@@ -57,6 +57,11 @@ export function removePageFunction(id: number) {
   delete pageFunctions[`_${id}`];
 }
 
+/** Whether the page runs inside the host; in a plain browser no command can reach a host. */
+export function hostAvailable(): boolean {
+  return window.__ZINTARO__ !== undefined;
+}
+
 /** An error the host answered with; `message` is the host's text. */
 export class HostError extends Error {
   override name = 'HostError';

@@ -5,6 +5,7 @@
 //            generateLiveExam(exercise, exam)   // one flashed row per settings row
 //            answerSheet(rows)                  // the answer sheet's data
 //   PDF:     await buildWorksheetPdf(data, { regular, medium, logo }, { onProgress })
+//   screen:  <WorksheetScreen /> at "/teacher/exam", for `general.exercise`
 //
 // The resources are the bytes of the files at WORKSHEET_RESOURCE_PATHS. The PDF is drawn a few
 // pages per turn of the event loop, `onProgress` hearing the share done (0 to 1); a failure
@@ -32,3 +33,4 @@ export {
   type BuildOptions,
 } from './pdf/buildWorksheetPdf';
 export type { WorksheetResources } from './pdf/pdfCanvas';
+export { WorksheetScreen } from './screen/WorksheetScreen';

@@ -5,6 +5,8 @@ export { AnswerField, type AnswerFieldProps } from './AnswerField';
 export { useAnswerSequence, type AnswerSequence, type AnswerSequenceOptions } from './AnswerSequence';
 export { ColumnResults, type ColumnResultsProps } from './ColumnResults';
 export { Countdown, COUNTDOWN_COLOURS } from './Countdown';
+export { NumberFlasher, type NumberFlasherProps } from './NumberFlasher';
+export { preloadFlashFont } from './numberCanvas';
 export { ProblemCounter, type ProblemCounterProps } from './ProblemCounter';
 export { ProblemTimer, type ProblemTimerProps } from './ProblemTimer';
 export { ProgressTrack, type ProgressTrackProps } from './ProgressTrack';

@@ -1,5 +1,4 @@
 import Box from '@mui/material/Box';
-import Typography from '@mui/material/Typography';
 import { useEffect } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
@@ -7,6 +6,7 @@ import type { TranslationKey } from '../../i18n';
 import { BackButton, HeaderBar, PageLayout, PrimaryButton, UserBadge } from '../../frame';
 import { showMsg } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
+import { ExerciseTitle } from './ExerciseTitle';
 import { graduatedValues } from './graduatedValues';
 import { SettingsPanel } from './SettingsPanel';
 import { startError } from './startCheck';
@@ -41,11 +41,7 @@ export function ExerciseSettingsScreen() {
       }
     >
       <Box sx={{ m: 'auto', display: 'flex', flexDirection: 'column', alignItems: 'center', gap: 6 }}>
-        {program?.exercises.length === 1 && (
-          <Typography variant="title1" component="h1" sx={{ textTransform: 'uppercase', color: 'grey.A100' }}>
-            {t(program.name as TranslationKey)}
-          </Typography>
-        )}
+        <ExerciseTitle />
         {/* Keyed by exercise: a panel's own state (the typed answer limit) belongs to one record. */}
         {exercise && <SettingsPanel key={exercise} exercise={exercise} graduated={graduated} />}
         <Box sx={{ display: 'flex', justifyContent: 'center', gap: 3 }}>

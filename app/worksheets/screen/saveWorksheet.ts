@@ -1,0 +1,42 @@
+// A worksheet from its data to a file the teacher picks: render, ask the save dialog, write.
+import { hostAvailable } from '../../host/bridge';
+import { saveDialog, writeFile } from '../../host/commands';
+import type { TranslationKey } from '../../i18n';
+import { buildWorksheetPdf, WorksheetRenderError } from '../pdf/buildWorksheetPdf';
+import type { WorksheetData } from '../worksheetData';
+import { loadWorksheetResources } from './worksheetResources';
+
+/** A save that went wrong, with the message to show. */
+export class WorksheetSaveError extends Error {
+  constructor(
+    readonly translationKey: TranslationKey,
+    cause?: unknown,
+  ) {
+    super('the worksheet could not be saved', { cause });
+    this.name = 'WorksheetSaveError';
+  }
+}
+
+const SAVE_OPTIONS = { defaultPath: 'exam.pdf', filters: [{ name: 'exam', extensions: ['pdf'] }] };
+
+/**
+ * Renders the worksheet, reporting the share drawn to `onProgress`, then saves it where the
+ * teacher chooses. Resolves false when the dialog was cancelled: nothing is written then. Every
+ * failure rejects with a WorksheetRenderError or a WorksheetSaveError.
+ */
+export async function saveWorksheet(data: WorksheetData, onProgress?: (share: number) => void): Promise<boolean> {
+  // Checked first, so a browser learns at once rather than after the whole render.
+  if (!hostAvailable()) throw new WorksheetSaveError('error.worksheetNoHost');
+  const resources = await loadWorksheetResources().catch((cause: unknown) => {
+    throw new WorksheetRenderError(cause);
+  });
+  const bytes = await buildWorksheetPdf(data, resources, { onProgress });
+  try {
+    const path = await saveDialog(SAVE_OPTIONS);
+    if (path === null) return false;
+    await writeFile(path, bytes);
+    return true;
+  } catch (cause) {
+    throw new WorksheetSaveError('error.worksheetSave', cause);
+  }
+}

@@ -1,0 +1,48 @@
+import { useCallback, useRef, useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import type { TranslationKey } from '../../i18n';
+import { showMsg } from '../../store';
+import { useAppDispatch } from '../../store/hooks';
+import { WorksheetRenderError } from '../pdf/buildWorksheetPdf';
+import type { WorksheetData } from '../worksheetData';
+import { saveWorksheet, WorksheetSaveError } from './saveWorksheet';
+
+export interface WorksheetDownload {
+  /** Makes and saves one document; every press makes its own. */
+  download(data: WorksheetData): void;
+  /** The share of the latest document drawn so far, or null when none is being drawn. */
+  progress: number | null;
+}
+
+function messageOf(error: unknown): TranslationKey {
+  if (error instanceof WorksheetRenderError || error instanceof WorksheetSaveError) return error.translationKey;
+  return 'error.worksheetSave';
+}
+
+export function useWorksheetDownload(): WorksheetDownload {
+  const { t } = useTranslation();
+  const dispatch = useAppDispatch();
+  const [progress, setProgress] = useState<number | null>(null);
+  const latest = useRef(0);
+
+  const download = useCallback(
+    (data: WorksheetData) => {
+      const job = ++latest.current;
+      // Only the latest press shows its progress; an earlier one still finishes and saves.
+      const report = (share: number | null) => {
+        if (latest.current === job) setProgress(share !== null && share < 1 ? share : null);
+      };
+      report(0);
+      saveWorksheet(data, report)
+        .catch((error: unknown) => {
+          // The cause (the host's text of an I/O error, say) is for the console only.
+          console.error('The worksheet was not saved:', error);
+          dispatch(showMsg({ type: 'error', desc: t(messageOf(error)) }));
+        })
+        .finally(() => report(null));
+    },
+    [dispatch, t],
+  );
+
+  return { download, progress };
+}
