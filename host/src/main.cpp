@@ -124,7 +124,9 @@ int main(int argc, char** argv) {
   if (const auto hooked = link_scheme::run_startup_hook(app::identifier, first_argument); !hooked) {
     return fail(hooked.error().message);
   }
-  updater::install_update_listener();
+  const updater::UpdateListener updates(
+      host_bridge,
+      updater::build_settings(executable ? executable.value() : std::filesystem::path()));
   main_window.run();
   return exit_code;
 }

@@ -15,11 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::make_zip;
 using testing::read_text;
-using testing::TemporaryFolder;
+using testing::TempFolder;
 using testing::ZipEntry;
 
 TEST(ExtractingPackages, WritesEveryEntryIntoAFreshPrivateFolder) {
-  const TemporaryFolder parent;
+  const TempFolder parent;
   const auto archive = make_zip({{"zintaro-math", "new program", S_IFREG | 0755},
                                  {"share/", "", S_IFDIR | 0755},
                                  {"share/icons/zintaro.png", "png"},
@@ -51,7 +51,7 @@ void PrintTo(const RefusedCase& c, std::ostream* out) {
 class RefusingPackages : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusingPackages, ExtractsNothing) {
-  const TemporaryFolder parent;
+  const TempFolder parent;
   const ExtractLimits limits{.max_entries = 3, .max_bytes = 16};
   const auto folder = extract_package(make_zip(GetParam().entries), parent.path(), limits);
   ASSERT_FALSE(folder.ok());
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(ExtractingPackages, RefusesBytesThatAreNoZipArchive) {
-  const TemporaryFolder parent;
+  const TempFolder parent;
   const std::string text = "PK but not really an archive";
   const auto folder =
       extract_package(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),

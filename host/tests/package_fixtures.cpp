@@ -1,11 +1,9 @@
 #include "package_fixtures.hpp"
 
 #include <sodium.h>
-#include <stdlib.h>
 #include <zip.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace zintaro::testing {
@@ -64,16 +62,6 @@ std::string base64(std::string_view bytes) {
   return text;
 }
 
-std::string read_text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void write_bytes(const fs::path& file, std::string_view bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 MinisignKey::MinisignKey(const fs::path& folder, std::string_view name)
     : folder_(folder),
       public_file_(folder / (std::string(name) + ".pub")),
@@ -86,22 +74,11 @@ std::string MinisignKey::sign(std::string_view bytes, bool legacy,
                               std::string_view trusted_comment) const {
   const fs::path message = folder_ / "message";
   const fs::path signature = folder_ / "message.minisig";
-  write_bytes(message, bytes);
+  write_text(message, std::string(bytes));
   run(std::string(MINISIGN) + " -S" + (legacy ? " -l" : "") + " -s " + quoted(secret_file_) +
       " -m " + quoted(message) + " -x " + quoted(signature) + " -t '" +
       std::string(trusted_comment) + "'");
   return read_text(signature);
-}
-
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = (fs::temp_directory_path() / "zintaro-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-  path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
 }
 
 }  // namespace zintaro::testing

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "temp_folder.hpp"
+
 namespace zintaro::testing {
 
 struct ZipEntry {
@@ -20,9 +22,6 @@ struct ZipEntry {
 std::vector<std::uint8_t> make_zip(const std::vector<ZipEntry>& entries);
 
 std::string base64(std::string_view bytes);
-
-std::string read_text(const std::filesystem::path& file);
-void write_bytes(const std::filesystem::path& file, std::string_view bytes);
 
 // A minisign key pair made by the minisign tool, without a password.
 class MinisignKey {
@@ -39,20 +38,6 @@ class MinisignKey {
   std::filesystem::path folder_;
   std::filesystem::path public_file_;
   std::filesystem::path secret_file_;
-};
-
-// A folder under the system's temporary folder, removed with everything in it.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
 };
 
 }  // namespace zintaro::testing

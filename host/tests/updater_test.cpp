@@ -24,7 +24,7 @@ using testing::make_zip;
 using testing::MinisignKey;
 using testing::read_text;
 using testing::Reply;
-using testing::TemporaryFolder;
+using testing::TempFolder;
 using testing::ZipEntry;
 
 const std::string old_program = "#!/bin/sh\necho 1.0.5\n";
@@ -43,7 +43,7 @@ std::string as_text(const std::vector<std::uint8_t>& bytes) {
 class Updating : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    keys_ = std::make_unique<TemporaryFolder>();
+    keys_ = std::make_unique<TempFolder>();
     trusted_ = std::make_unique<MinisignKey>(keys_->path(), "trusted");
     stranger_ = std::make_unique<MinisignKey>(keys_->path(), "stranger");
   }
@@ -56,7 +56,7 @@ class Updating : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(bin());
     fs::create_directories(work());
-    testing::write_bytes(executable(), old_program);
+    testing::write_text(executable(), old_program);
     fs::permissions(executable(), fs::perms(0755));
     settings_ = {
         .endpoints = {server_.url("/{{target}}/{{arch}}/{{current_version}}/manifest.json")},
@@ -144,10 +144,10 @@ class Updating : public ::testing::Test {
     EXPECT_EQ(std::distance(fs::directory_iterator(bin()), {}), 1) << "a staged file remains";
   }
 
-  static inline std::unique_ptr<TemporaryFolder> keys_;
+  static inline std::unique_ptr<TempFolder> keys_;
   static inline std::unique_ptr<MinisignKey> trusted_;
   static inline std::unique_ptr<MinisignKey> stranger_;
-  TemporaryFolder folder_;
+  TempFolder folder_;
   LocalHttpServer server_;
   Settings settings_;
   std::vector<Event> events_;

@@ -96,6 +96,7 @@ Status stage_and_rename(int source, const fs::path& executable) {
 
 Status replace_executable(const fs::path& package_folder, const fs::path& executable) {
   const fs::path name = executable.filename();
+  if (name.empty()) return unable("the program's own file is not known");
   Descriptor source(::open((package_folder / name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   struct stat source_stat;
   if (source.get() < 0 || ::fstat(source.get(), &source_stat) != 0 ||
