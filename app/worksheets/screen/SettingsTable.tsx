@@ -69,7 +69,11 @@ export function SettingsTable({ sheet }: { sheet: Sheet }) {
             <TableRow>
               <TableCell />
               {sheet.columns.map((column) => (
-                <TableCell key={column.key} id={titleId + column.key} sx={{ typography: 'settingLabel', whiteSpace: 'nowrap' }}>
+                <TableCell
+                  key={column.key}
+                  id={titleId + column.key}
+                  sx={{ typography: 'settingLabel', whiteSpace: 'nowrap' }}
+                >
                   {column.title}
                 </TableCell>
               ))}

@@ -18,7 +18,12 @@ import type { LiveExamExercise } from '../liveExam';
 type KeyOf<Row, Value> = { [K in keyof Row]-?: Row[K] extends Value ? K : never }[keyof Row] & string;
 
 type ColumnOf<Row> =
-  | { readonly title: string; readonly kind: 'number'; readonly key: KeyOf<Row, number>; readonly values: readonly number[] }
+  | {
+      readonly title: string;
+      readonly kind: 'number';
+      readonly key: KeyOf<Row, number>;
+      readonly values: readonly number[];
+    }
   | { readonly title: string; readonly kind: 'digits'; readonly key: KeyOf<Row, DigitSelection> };
 
 /** A column of any worksheet: a drop-down of `values`, or the nine digit squares. */

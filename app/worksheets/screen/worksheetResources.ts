@@ -7,18 +7,9 @@ async function bytesAt(path: string): Promise<Uint8Array> {
   return new Uint8Array(await response.arrayBuffer());
 }
 
-let loading: Promise<WorksheetResources> | null = null;
-
-/** The fonts and the logo, fetched once per page; a failed fetch is tried again next time. */
-export function loadWorksheetResources(): Promise<WorksheetResources> {
-  loading ??= (async () => {
-    const [regular, medium, logo] = await Promise.all(
-      [WORKSHEET_RESOURCE_PATHS.regular, WORKSHEET_RESOURCE_PATHS.medium, WORKSHEET_RESOURCE_PATHS.logo].map(bytesAt),
-    );
-    return { regular, medium, logo };
-  })().catch((error: unknown) => {
-    loading = null;
-    throw error;
-  });
-  return loading;
+/** The fonts and the logo, read from the application's own files for every document. */
+export async function loadWorksheetResources(): Promise<WorksheetResources> {
+  const { regular, medium, logo } = WORKSHEET_RESOURCE_PATHS;
+  const [regularBytes, mediumBytes, logoBytes] = await Promise.all([regular, medium, logo].map(bytesAt));
+  return { regular: regularBytes, medium: mediumBytes, logo: logoBytes };
 }
