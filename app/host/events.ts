@@ -3,7 +3,7 @@ import { addPageFunction, invoke, removePageFunction } from './bridge';
 /** Events the host sends, with their payloads. */
 export interface HostEvents {
   'scheme-request-received': string;
-  'update-available': { version: string; date: string; body: string };
+  'update-available': { version: string; date: string | null; body: string };
   'update-status': {
     status: 'PENDING' | 'DOWNLOADED' | 'DONE' | 'UPTODATE' | 'ERROR';
     error: string | null;
