@@ -9,6 +9,7 @@ import { requestLogLine } from './requestLog.js';
 import type { Endpoint } from './schema.js';
 import type { Services } from './services.js';
 import { handleTestControl, TEST_CONTROL_PREFIX } from './testControl.js';
+import { answerUpdateRequest } from './updates.js';
 
 const ENDPOINTS: Record<string, Endpoint> = { '/student/api': 'student', '/graduate/api': 'graduate' };
 const MAX_BODY_BYTES = 1024 * 1024;
@@ -16,7 +17,7 @@ const MAX_BODY_BYTES = 1024 * 1024;
 interface Reply {
   status: number;
   headers?: Record<string, string>;
-  body: string;
+  body: string | Buffer;
   /** The operation's name as the request gave it, for the log. */
   operationName?: unknown;
 }
@@ -67,6 +68,10 @@ export function createRequestHandler(
       const reply = jsonReply(status, answer);
       return { ...reply, headers: { ...reply.headers, ...cors } };
     }
+    if (method === 'GET') {
+      const update = answerUpdateRequest(config.dataDir, url.pathname, requestOrigin(request, config.port));
+      if (update) return update;
+    }
     return errorReply(404, 'Not found.', 'NOT_FOUND');
   };
 
@@ -90,12 +95,18 @@ export function createRequestHandler(
             operationName: reply.operationName,
             status: reply.status,
             durationMs: performance.now() - started,
-            replyBody: ENDPOINTS[path] ? reply.body : undefined,
+            replyBody: ENDPOINTS[path] && typeof reply.body === 'string' ? reply.body : undefined,
           }),
         );
       })
       .catch(() => response.destroy());
   };
+}
+
+// The address the client used, for links back to this server; anything odd in Host is ignored.
+function requestOrigin(request: IncomingMessage, port: number): string {
+  const host = request.headers.host;
+  return `http://${host && /^[A-Za-z0-9.:[\]-]{1,255}$/.test(host) ? host : `127.0.0.1:${port}`}`;
 }
 
 function requestUrl(target: string | undefined): URL | null {

@@ -34,6 +34,7 @@ export interface CallOptions {
 }
 
 export interface TestCentre extends RunningCentre {
+  dataDir: string;
   lines: string[];
   advance(seconds: number): void;
   call(endpoint: Endpoint, query: string, variables?: Record<string, unknown>, options?: CallOptions): Promise<Answer>;
@@ -72,6 +73,7 @@ export async function startTestCentre(overrides: Partial<CentreConfig> = {}): Pr
 
   return {
     ...centre,
+    dataDir,
     lines,
     advance: (seconds) => {
       now += seconds * 1000;
