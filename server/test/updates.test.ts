@@ -7,6 +7,10 @@ import { publishRelease, PublishError, readRelease, unpublishRelease } from '../
 import { startTestCentre, type TestCentre } from './support/testCentre.js';
 
 const MANIFEST = '/downloads/stable/update-manifest.json';
+interface Manifest {
+  version: string;
+  platforms: Record<string, { url: string; signature: string }>;
+}
 
 let centre: TestCentre;
 let work: string;
@@ -45,7 +49,7 @@ describe('the update channel', () => {
   test('offers the published release with a package per platform, signed as published', async () => {
     publish('1.0.6', 'windows-x86_64', 'Faster worksheets');
     publish('1.0.6', 'linux-x86_64');
-    const manifest = await (await fetch(`${centre.url}${MANIFEST}?current_version=1.0.5`)).json();
+    const manifest = (await (await fetch(`${centre.url}${MANIFEST}?current_version=1.0.5`)).json()) as Manifest;
     expect(manifest).toEqual({
       version: '1.0.6',
       notes: 'Faster worksheets',
@@ -69,7 +73,7 @@ describe('the update channel', () => {
   test('a newer release replaces the old one, whose packages are gone', async () => {
     publish('1.0.6', 'windows-x86_64');
     publish('1.0.7');
-    const manifest = await (await fetch(`${centre.url}${MANIFEST}`)).json();
+    const manifest = (await (await fetch(`${centre.url}${MANIFEST}`)).json()) as Manifest;
     expect(manifest.version).toBe('1.0.7');
     expect(Object.keys(manifest.platforms)).toEqual(['linux-x86_64']);
     for (const path of ['1.0.6/windows-x86_64.zip', '1.0.7/windows-x86_64.zip', '1.0.7/../release.json']) {
