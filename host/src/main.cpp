@@ -54,6 +54,15 @@ Result<platform::TestHooks> test_hooks() {
 #endif
 }
 
+updater::Settings update_settings(const Result<std::filesystem::path>& executable) {
+  auto settings =
+      updater::build_settings(executable ? executable.value() : std::filesystem::path());
+#ifdef ZINTARO_TEST_HOOKS
+  override_update_settings_from_environment(settings);
+#endif
+  return settings;
+}
+
 platform::WindowSpec main_window_spec(platform::TestHooks hooks) {
   return {
       .identifier = std::string(app::identifier),
@@ -124,9 +133,7 @@ int main(int argc, char** argv) {
   if (const auto hooked = link_scheme::run_startup_hook(app::identifier, first_argument); !hooked) {
     return fail(hooked.error().message);
   }
-  const updater::UpdateListener updates(
-      host_bridge,
-      updater::build_settings(executable ? executable.value() : std::filesystem::path()));
+  const updater::UpdateListener updates(host_bridge, update_settings(executable));
   main_window.run();
   return exit_code;
 }

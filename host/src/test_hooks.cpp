@@ -24,4 +24,11 @@ Result<platform::TestHooks> test_hooks_from_environment() {
   return hooks;
 }
 
+void override_update_settings_from_environment(updater::Settings& settings) {
+  if (const char* endpoint = std::getenv("ZINTARO_TEST_UPDATE_ENDPOINT")) {
+    settings.endpoints = {endpoint};
+  }
+  if (const char* key = std::getenv("ZINTARO_TEST_UPDATE_PUBLIC_KEY")) settings.public_key = key;
+}
+
 }  // namespace zintaro

@@ -2,6 +2,7 @@
 
 #include "platform/main_window.hpp"
 #include "result.hpp"
+#include "updater/updater.hpp"
 
 namespace zintaro {
 
@@ -10,5 +11,9 @@ namespace zintaro {
 // names a script file injected into the page to report the first drawn screen;
 // ZINTARO_TEST_PROXY sends every web request of the view through that proxy.
 Result<platform::TestHooks> test_hooks_from_environment();
+
+// ZINTARO_TEST_UPDATE_ENDPOINT and ZINTARO_TEST_UPDATE_PUBLIC_KEY replace the build's update
+// endpoint and public key, so a test offers updates from its own server, signed with its own key.
+void override_update_settings_from_environment(updater::Settings& settings);
 
 }  // namespace zintaro
