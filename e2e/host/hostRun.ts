@@ -98,25 +98,40 @@ function ended(child: ChildProcess) {
   );
 }
 
+export interface LaunchOptions {
+  /** A copy of the test build to run instead of the build itself. */
+  executable?: string;
+  /** Base64 of the minisign public key that update packages must be signed with. */
+  updatePublicKey?: string;
+}
+
+/** Where the test centre offers updates. */
+export const UPDATE_MANIFEST_PATH = '/downloads/stable/update-manifest.json';
+
 /**
  * Starts the test build with `args` and automation on, its web requests through the test network,
- * and attaches a WebDriver session to its window.
+ * and attaches a WebDriver session to its window. The host's own update requests do not pass the
+ * proxy, so they are sent to the test centre directly; it offers no update unless a test publishes
+ * one.
  */
 export async function launchHost(
   profile: Profile,
   display: string,
   args: string[] = [],
+  options: LaunchOptions = {},
 ): Promise<HostRun> {
   const [inspectorPort, driverPort] = [await freePort(), await freePort()];
   const env = { ...process.env, ...profile.env, DISPLAY: display };
-  const { proxy } = await testNetwork();
+  const { proxy, centre } = await testNetwork();
   let stderr = '';
-  const host = spawn(EXECUTABLE, args, {
+  const host = spawn(options.executable ?? EXECUTABLE, args, {
     env: {
       ...env,
       ZINTARO_AUTOMATION: '1',
       WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}`,
       ZINTARO_TEST_PROXY: proxy,
+      ZINTARO_TEST_UPDATE_ENDPOINT: centre.url + UPDATE_MANIFEST_PATH,
+      ...(options.updatePublicKey && { ZINTARO_TEST_UPDATE_PUBLIC_KEY: options.updatePublicKey }),
     },
     stdio: ['ignore', 'ignore', 'pipe'],
   });

@@ -19,6 +19,8 @@ export interface TestNetwork {
   /** http://127.0.0.1:<port> of the proxy, for ZINTARO_TEST_PROXY. */
   proxy: string;
   centre: CentreServer;
+  /** The centre's data folder: its database and the update it offers. */
+  dataDir: string;
 }
 
 let network: Promise<TestNetwork> | undefined;
@@ -59,7 +61,7 @@ async function start(): Promise<TestNetwork> {
     await stopCentreServer(centre.process);
     rmSync(dataDir, { recursive: true, force: true });
   };
-  return { proxy: `http://127.0.0.1:${(proxy.address() as AddressInfo).port}`, centre };
+  return { proxy: `http://127.0.0.1:${(proxy.address() as AddressInfo).port}`, centre, dataDir };
 }
 
 function refuse(request: IncomingMessage, address: string) {
