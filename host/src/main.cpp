@@ -99,7 +99,9 @@ int start_again(const Result<std::filesystem::path>& executable,
 
 int main(int argc, char** argv) {
   const std::string_view first_argument = argc > 1 ? argv[1] : "";
-  if (instance::hand_over_to_running_copy(app::identifier, first_argument)) return 0;
+  auto first_copy =
+      instance::settle_single_instance(app::identifier, first_argument, write_diagnostic);
+  if (!first_copy) return 0;
 
   auto hooks = test_hooks();
   if (!hooks) return fail(hooks.error().message);
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
   int exit_code = 0;
   const auto executable = platform::current_executable();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::unique_ptr<instance::HandOverListener> hand_overs;
   bridge::Bridge host_bridge(
       main_window, {.origin = std::string(app::asset_scheme) + "://" + std::string(app::asset_host),
                     .window_label = std::string(app::window_label),
@@ -121,6 +124,8 @@ int main(int argc, char** argv) {
                     .relaunch =
                         [&] {
                           main_window.post([&] {
+                            // The new copy must become the first, not hand its link to this one.
+                            if (hand_overs) hand_overs->stop();
                             exit_code = start_again(executable, arguments);
                             main_window.close();
                           });
@@ -130,9 +135,23 @@ int main(int argc, char** argv) {
   main_window.on_message(
       [&host_bridge](platform::PageMessage message) { host_bridge.receive(std::move(message)); });
 
-  if (const auto hooked = link_scheme::run_startup_hook(app::identifier, first_argument); !hooked) {
-    return fail(hooked.error().message);
-  }
+  if (!executable) return fail(executable.error().message);
+  auto hooked = link_scheme::run_startup_hook(
+      {.server = std::move(first_copy->server),
+       .handler = {.identifier = std::string(app::identifier),
+                   .name = std::string(app::window_title),
+                   .comment = std::string(app::description),
+                   .scheme = std::string(app::identifier),
+                   .executable = executable.value()},
+       .first_argument = std::string(first_argument),
+       .deliver =
+           [&host_bridge](std::string text) {
+             (void)host_bridge.emit_when_heard("scheme-request-received", text);
+           },
+       .bring_forward = [&main_window] { main_window.post([&] { main_window.bring_to_front(); }); },
+       .log = write_diagnostic});
+  if (!hooked) return fail(hooked.error().message);
+  hand_overs = std::move(hooked).value();
   const updater::UpdateListener updates(host_bridge, update_settings(executable));
   main_window.run();
   return exit_code;

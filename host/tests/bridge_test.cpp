@@ -327,6 +327,30 @@ TEST_F(BridgeTest, HostListenersRunLastAddedFirstBeforeThePageGetsTheEvent) {
   EXPECT_EQ(bridge_.emit("update available", nullptr).error().message, bad_event_name);
 }
 
+TEST_F(BridgeTest, HoldsAnEventNoPageListenerHearsYetUntilThePageListens) {
+  const std::string link = "com.zintaro.math://?id=7";
+  ASSERT_TRUE(bridge_.emit_when_heard("deep", link));
+  ASSERT_TRUE(bridge_.emit_when_heard("deep", ""));
+  EXPECT_EQ(window_.run_loop(), std::vector<std::string>{});
+
+  // Another event's listener takes nothing of it.
+  const auto other = send(with(kListen, "message", with(kListen["message"], "event", "other")));
+  ASSERT_EQ(other.size(), 2u);
+
+  const auto listened = send(kListen);
+  ASSERT_EQ(listened.size(), 4u);
+  EXPECT_EQ(listened[0], page_scripts::add_listener("deep", answered_id(listened[3]), nullptr, 5));
+  EXPECT_EQ(listened[1], page_scripts::deliver("deep", nullptr, link));
+  EXPECT_EQ(listened[2], page_scripts::deliver("deep", nullptr, ""));
+
+  // Delivered once: a second listener starts with nothing held, later events go straight on.
+  EXPECT_EQ(send(kListen).size(), 2u);
+  ASSERT_TRUE(bridge_.emit_when_heard("deep", "again"));
+  EXPECT_EQ(window_.run_loop(),
+            std::vector<std::string>{page_scripts::deliver("deep", nullptr, "again")});
+  EXPECT_EQ(bridge_.emit_when_heard("deep link", "").error().message, bad_event_name);
+}
+
 TEST_F(BridgeTest, AsksForAttentionOfTheKindGiven) {
   const auto manage = [](const json& payload) {
     return command(

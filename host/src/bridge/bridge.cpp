@@ -158,6 +158,19 @@ Status Bridge::emit(const std::string& event, const json& payload) {
   return Done{};
 }
 
+Status Bridge::emit_when_heard(const std::string& event, const json& payload) {
+  if (!is_valid_event_name(event)) return Error{std::string(bad_event_name)};
+  for (const auto& listener : events_.host_listeners(event))
+    listener(payload);
+  const std::scoped_lock lock(held_mutex_);
+  if (events_.has_page_listener(event)) {
+    run_in_page(page_scripts::deliver(event, nullptr, payload));
+  } else {
+    held_.emplace_back(event, payload);
+  }
+  return Done{};
+}
+
 void Bridge::event_listen(const json& message, const Answer& answer) {
   const json event = member(message, "event");
   const json window_label = member(message, "windowLabel");
@@ -170,10 +183,16 @@ void Bridge::event_listen(const json& message, const Answer& answer) {
   }
   if (!is_u32(handler)) return answer(invalid("Event.listen", "`handler` must be a function id"));
   const auto& name = event.get_ref<const std::string&>();
+  const std::scoped_lock lock(held_mutex_);
   auto id = events_.listen_in_page(name);
   if (!id) return answer(id.error());
   run_in_page(
       page_scripts::add_listener(name, id.value(), window_label, handler.get<std::uint32_t>()));
+  const auto heard = std::stable_partition(held_.begin(), held_.end(),
+                                           [&](const auto& held) { return held.first != name; });
+  for (auto held = heard; held != held_.end(); ++held)
+    run_in_page(page_scripts::deliver(name, nullptr, held->second));
+  held_.erase(heard, held_.end());
   answer(json(id.value()));
 }
 

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "bridge/event_registry.hpp"
 #include "bridge/file_scope.hpp"
@@ -44,6 +47,9 @@ class Bridge {
   void unlisten(std::string_view event, EventId id);
   // Runs the host-side listeners of `event`, then delivers it to the page's listeners.
   Status emit(const std::string& event, const nlohmann::json& payload);
+  // As emit, but while no page listener of `event` exists the page's delivery is held, and made
+  // as soon as the page listens: a link that comes before the application subscribed still counts.
+  Status emit_when_heard(const std::string& event, const nlohmann::json& payload);
 
   class Answer;
 
@@ -69,6 +75,8 @@ class Bridge {
   platform::PageWindow& window_;
   BridgeSettings settings_;
   EventRegistry events_;
+  std::mutex held_mutex_;  // orders held deliveries with the page's new listeners
+  std::vector<std::pair<std::string, nlohmann::json>> held_;
   FileScope writable_;
   WorkerPool workers_;  // last: its threads end before the rest goes
 };

@@ -40,6 +40,12 @@ void EventRegistry::unlisten(std::string_view event, EventId id) {
                 [&](const Subscription& s) { return s.id == id && s.event == event; });
 }
 
+bool EventRegistry::has_page_listener(std::string_view event) const {
+  const std::scoped_lock lock(mutex_);
+  return std::any_of(subscriptions_.begin(), subscriptions_.end(),
+                     [&](const Subscription& s) { return !s.host && s.event == event; });
+}
+
 std::vector<HostListener> EventRegistry::host_listeners(std::string_view event) const {
   const std::scoped_lock lock(mutex_);
   std::vector<HostListener> listeners;

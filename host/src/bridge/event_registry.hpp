@@ -29,6 +29,7 @@ class EventRegistry {
   Result<EventId> listen_in_page(const std::string& event);
   void unlisten(std::string_view event, EventId id);
 
+  bool has_page_listener(std::string_view event) const;
   // The host-side listeners of `event`, last added first, to be called without the lock held.
   std::vector<HostListener> host_listeners(std::string_view event) const;
 

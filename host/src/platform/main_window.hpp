@@ -95,6 +95,10 @@ class MainWindow : public PageWindow {
   // Before run(): the page's messages arrive here, on this thread.
   virtual void on_message(MessageHandler handler) = 0;
 
+  // Shows the window in front of the others, where the system lets a program do that; where it
+  // does not, the window asks for attention instead.
+  virtual void bring_to_front() = 0;
+
   // Loads the start page and runs the event loop on the calling thread until the window is
   // closed.
   virtual void run() = 0;

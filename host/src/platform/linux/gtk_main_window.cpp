@@ -85,6 +85,10 @@ class GtkMainWindow final : public MainWindow {
     gtk_main();
   }
 
+  void bring_to_front() override {
+    if (window_ != nullptr) gtk_window_present(GTK_WINDOW(window_));
+  }
+
   void post(std::function<void()> work) override {
     using Work = std::function<void()>;
     g_idle_add_full(

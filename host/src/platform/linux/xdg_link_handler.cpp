@@ -1,0 +1,90 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <span>
+
+#include "platform/files.hpp"
+#include "platform/link_handler.hpp"
+
+namespace zintaro::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An XDG base folder: the variable when it holds an absolute path, else under the home folder.
+Result<fs::path> base_folder(const char* variable, const char* fallback) {
+  if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') {
+    return fs::path(value);
+  }
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] != '/') return Error{"HOME is not set"};
+  return fs::path(home) / fallback;
+}
+
+Result<std::string> read_if_present(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (errno == ENOENT) return std::string();
+    return Error{"cannot read " + file.string() + ": " + std::strerror(errno)};
+  }
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Replaces `file` whole through a new file beside it, so a reader never sees half of it.
+Status replace_file(const fs::path& file, const std::string& text) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  if (error) return Error{"cannot create " + file.parent_path().string() + ": " + error.message()};
+  const fs::path fresh = file.string() + ".new-" + std::to_string(::getpid());
+  const auto bytes = std::as_bytes(std::span(text));
+  if (auto written = write_new_file_durably(
+          fresh, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+      !written) {
+    return Error{"cannot write " + fresh.string() + ": " + written.error().message};
+  }
+  if (::rename(fresh.c_str(), file.c_str()) != 0) {
+    const Error failed{"cannot replace " + file.string() + ": " + std::strerror(errno)};
+    ::unlink(fresh.c_str());
+    return failed;
+  }
+  return Done{};
+}
+
+}  // namespace
+
+Status register_link_handler(const link_scheme::HandlerEntry& entry) {
+  const auto data = base_folder("XDG_DATA_HOME", ".local/share");
+  if (!data) return data.error();
+  const auto config = base_folder("XDG_CONFIG_HOME", ".config");
+  if (!config) return config.error();
+
+  const std::string desktop_file = entry.identifier + ".desktop";
+  auto text = link_scheme::desktop_entry(entry);
+  if (!text) return text.error();
+  const fs::path entry_file = data.value() / "applications" / desktop_file;
+  auto previous = read_if_present(entry_file);
+  if (!previous) return previous.error();
+  if (previous.value() != text.value()) {
+    if (auto written = replace_file(entry_file, text.value()); !written) return written;
+  }
+  // The default handler is set in mimeapps.list directly, as xdg-mime would: a start then
+  // depends on no outside tool, whose work differs from desktop to desktop.
+  // A list kept elsewhere and linked here is updated where it lies.
+  std::error_code unresolved;
+  fs::path mimeapps = fs::weakly_canonical(config.value() / "mimeapps.list", unresolved);
+  if (unresolved) mimeapps = config.value() / "mimeapps.list";
+  auto current = read_if_present(mimeapps);
+  if (!current) return current.error();
+  const std::string updated = link_scheme::with_default_application(
+      current.value(), "x-scheme-handler/" + entry.scheme, desktop_file);
+  if (updated == current.value()) return Done{};
+  return replace_file(mimeapps, updated);
+}
+
+}  // namespace zintaro::platform
