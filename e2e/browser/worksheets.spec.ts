@@ -18,7 +18,9 @@ test.afterEach(async ({ page }) => {
 
 /** The demo teacher signs in as a teacher does: the entrance code, then e-mail and password. */
 async function signInTeacher(page: Page) {
-  await seedStore(page, { general: { exercise: null, program: null, sound: false, language: 'en-us', mode: 'student' } });
+  await seedStore(page, {
+    general: { exercise: null, program: null, sound: false, language: 'en-us', mode: 'student' },
+  });
   await page.goto('/students/add');
   await expect(page.getByText(en.auth.enterStudentCode)).toBeVisible();
   await page.keyboard.type(TEACHER_ENTRANCE_CODE);

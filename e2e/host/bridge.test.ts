@@ -12,8 +12,10 @@ import {
   makeProfile,
   type Profile,
 } from './hostRun';
+import { desktopOf, withDownloadFolder } from './desktop';
 
 const display = inject('display');
+const { xdotool, answerSaveDialog } = desktopOf(display);
 
 type Outcome = { result: unknown } | { error: string };
 
@@ -55,22 +57,6 @@ async function command(driver: WebDriver, module: string, message: object): Prom
   return outcomeOf(driver, name);
 }
 
-function xdotool(...args: string[]) {
-  const env = { ...process.env, DISPLAY: display };
-  return execFileSync('xdotool', args, { env, timeout: 15_000 }).toString().trim();
-}
-
-/** Answers the system's save dialog as a user would: a typed path or the proposal, or Escape. */
-function answerSaveDialog(answer: { type?: string; key: 'Return' | 'Escape' }) {
-  const [dialog] = xdotool('search', '--sync', '--onlyvisible', '--name', '^Save As$').split('\n');
-  xdotool('windowfocus', '--sync', dialog);
-  if (answer.type !== undefined) {
-    xdotool('key', 'ctrl+a');
-    xdotool('type', '--delay', '20', answer.type);
-  }
-  xdotool('key', answer.key);
-}
-
 const PDF_BYTES = Buffer.from('%PDF-1.7\n\x00\xff binary tail\n', 'latin1');
 const saveDialog = {
   cmd: 'saveDialog',
@@ -84,14 +70,7 @@ describe('the bridge in the real host', () => {
 
   beforeAll(async () => {
     profile = await makeProfile();
-    // GTK's own texts in English, so the dialog is found by its title.
-    profile.env.LC_ALL = 'C.UTF-8';
-    downloads = join(profile.home, 'Downloads');
-    await mkdir(downloads);
-    await writeFile(
-      join(profile.home, '.config/user-dirs.dirs'),
-      'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n',
-    );
+    downloads = await withDownloadFolder(profile);
     run = await launchHost(profile, display);
     await appDrawn(run.driver);
   });
