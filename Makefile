@@ -9,7 +9,7 @@ SITE    := $(BUILD)/site
 HOSTBIN := $(BUILD)/host/zintaro-math
 JOBS    ?= $(shell nproc)
 
-.PHONY: deps build assets app host host-test run test test-host test-app test-server lint test-browser test-real-host bench clean
+.PHONY: deps build assets app host host-test package run test test-host test-app test-server lint test-browser test-real-host test-package bench clean
 
 deps:
 	scripts/install-deps
@@ -31,6 +31,11 @@ host-test: app
 	cmake -S host -B $(BUILD)/host-test -G Ninja -DCMAKE_BUILD_TYPE=Release -DSITE_DIR=$(CURDIR)/$(SITE) \
 	  -DZINTARO_TEST_HOOKS=ON -DBUILD_TESTING=OFF >/dev/null
 	cmake --build $(BUILD)/host-test -j $(JOBS) --target zintaro-math
+
+# The Debian package of the shipped build: build/package/zintaro-math_<version>_<arch>.deb.
+package: host
+	cpack --config $(BUILD)/host/CPackConfig.cmake -B $(CURDIR)/$(BUILD)/package >/dev/null
+	@ls $(BUILD)/package/*.deb
 
 run: build
 	scripts/run-demo
@@ -57,7 +62,11 @@ test-browser:
 test-real-host: host host-test
 	npx vitest run -c e2e/host/vitest.config.ts
 
-test: build lint test-host test-app test-server test-browser test-real-host
+# Installs the package on this machine, starts it on a virtual display, and removes it again.
+test-package: package
+	scripts/test-package $(BUILD)/package/zintaro-math_$$(node -p 'require("./package.json").version')_$$(dpkg --print-architecture).deb
+
+test: build lint test-host test-app test-server test-browser test-real-host test-package
 
 bench: deps host-test
 	bench/run
