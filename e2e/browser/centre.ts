@@ -1,12 +1,12 @@
 // The stand-in centre server for browser tests: one server per worker on a free port with a fresh
 // database, the demo data put back before every test, and the page's requests for the default
 // build's server address sent to it.
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from '@playwright/test';
 import { demoStudents } from '../../server/src/demoData';
-import { APP_CENTRE_ORIGIN, repoRoot, startCentreServer, stopCentreServer } from '../shared/centreServer';
+import { APP_CENTRE_ORIGIN, fallbackToken, startCentreServer, stopCentreServer } from '../shared/centreServer';
 import { seedStore, test as base } from './fixtures';
 
 export * from '../../server/src/demoData';
@@ -114,13 +114,6 @@ function controlOf(url: string, lines: string[]): Centre {
       return { accessToken: login.data.token, refreshToken: login.data.refreshToken };
     },
   };
-}
-
-/** The token the app sends while nobody is signed in; the server reads the same build setting. */
-function fallbackToken(): string {
-  const token = /^VITE_FALLBACK_TOKEN=(.*)$/m.exec(readFileSync(join(repoRoot, 'app/.env'), 'utf8'))?.[1]?.trim();
-  if (!token) throw new Error('app/.env has no VITE_FALLBACK_TOKEN');
-  return token;
 }
 
 /** Sends the page's requests for the app's server address to this worker's server, unchanged. */

@@ -27,6 +27,9 @@ export async function makeProfile(): Promise<Profile> {
   const data = join(home, '.local/share');
   const config = join(home, '.config');
   const opened = join(home, 'opened-in-browser.txt');
+  // Its own session folder: copies of other profiles are other sessions, never this one's.
+  const runtime = join(home, 'run');
+  await mkdir(runtime, { mode: 0o700 });
   const browser = join(home, 'browser.sh');
   await mkdir(join(data, 'applications'), { recursive: true });
   await mkdir(config, { recursive: true });
@@ -49,6 +52,7 @@ export async function makeProfile(): Promise<Profile> {
       XDG_DATA_HOME: data,
       XDG_CONFIG_HOME: config,
       XDG_CACHE_HOME: join(home, '.cache'),
+      XDG_RUNTIME_DIR: runtime,
     },
     openedInBrowser: async () =>
       (await readFile(opened, 'utf8').catch(() => '')).split('\n').filter(Boolean),

@@ -1,6 +1,8 @@
 // The stand-in centre server as the end-to-end tests run it: its own process on a free port with
 // test levers on, over a data folder the caller owns.
 import { spawn, type ChildProcess } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 /** Where the default build of the app sends its GraphQL requests. */
@@ -48,4 +50,11 @@ export async function stopCentreServer(child: ChildProcess): Promise<void> {
   const ended = new Promise((resolve) => child.once('exit', resolve));
   child.kill('SIGTERM');
   await ended;
+}
+
+/** The token the app sends while nobody is signed in; the server reads the same build setting. */
+export function fallbackToken(): string {
+  const token = /^VITE_FALLBACK_TOKEN=(.*)$/m.exec(readFileSync(join(repoRoot, 'app/.env'), 'utf8'))?.[1]?.trim();
+  if (!token) throw new Error('app/.env has no VITE_FALLBACK_TOKEN');
+  return token;
 }
