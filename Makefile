@@ -22,8 +22,12 @@ assets:
 app: assets
 	npm run -s build -w app
 
+# The Base64 of the minisign public key that update packages are checked with; none by default.
+UPDATE_PUBLIC_KEY ?=
+
 host: app
-	cmake -S host -B $(BUILD)/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DSITE_DIR=$(CURDIR)/$(SITE) >/dev/null
+	cmake -S host -B $(BUILD)/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DSITE_DIR=$(CURDIR)/$(SITE) \
+	  -DZINTARO_UPDATE_PUBLIC_KEY="$(UPDATE_PUBLIC_KEY)" >/dev/null
 	cmake --build $(BUILD)/host -j $(JOBS)
 
 # The same sources with the test switches compiled in, for the real-host tests and the benchmark.
@@ -37,7 +41,9 @@ package: host
 	cpack --config $(BUILD)/host/CPackConfig.cmake -B $(CURDIR)/$(BUILD)/package >/dev/null
 	@ls $(BUILD)/package/*.deb
 
-run: build
+# The demo trusts its own update key (build/demo-update-key): see scripts/publish-demo-update.
+run: deps
+	$(MAKE) host UPDATE_PUBLIC_KEY="$$(scripts/demo-update-key)"
 	scripts/run-demo
 
 lint:
