@@ -154,5 +154,6 @@ int main(int argc, char** argv) {
   hand_overs = std::move(hooked).value();
   const updater::UpdateListener updates(host_bridge, update_settings(executable));
   main_window.run();
+  hand_overs.reset();  // its thread delivers to the bridge, which goes first otherwise
   return exit_code;
 }
