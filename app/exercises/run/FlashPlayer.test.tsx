@@ -62,5 +62,6 @@ describe('a visit of a flashed exercise with retries', () => {
         expect.objectContaining({ exercise: 'addition', correct: verdict === 'right' ? 1 : 0, wrong: verdict === 'right' ? 0 : 1 }),
       ),
     );
-  });
+    // Three whole runs typed through the real screens take seconds on a busy machine.
+  }, 20_000);
 });
