@@ -31,6 +31,7 @@ async function runOnce(answer: (sum: bigint) => string) {
 }
 
 describe('a visit of a flashed exercise with retries', () => {
+  // Three whole runs typed through the real screens take seconds on a busy machine: hence the time-out.
   test.each([
     { runs: ['right', 'right', 'right'], shown: { correct: 3, wrong: 0 } },
     { runs: ['wrong', 'right', 'wrong'], shown: { correct: 1, wrong: 2 } },
@@ -62,6 +63,5 @@ describe('a visit of a flashed exercise with retries', () => {
         expect.objectContaining({ exercise: 'addition', correct: verdict === 'right' ? 1 : 0, wrong: verdict === 'right' ? 0 : 1 }),
       ),
     );
-    // Three whole runs typed through the real screens take seconds on a busy machine.
   }, 20_000);
 });
