@@ -1,5 +1,6 @@
-// Cold start to the first drawn screen and proportional memory at that moment: the host against
-// a bare WebKitGTK window, in pairs, each start with a fresh home folder.
+// Cold start to the first drawn screen (its fonts loaded, its pictures decoded, then painted) and
+// proportional memory at that moment: the host against a bare WebKitGTK window made with the same
+// web view settings, in pairs, each start with a fresh home folder.
 // The host is the test build (make host-test), the one that takes the probe from the environment.
 //   node bench/cold_start.mjs [pairs=10]   (BENCH_HOST=<executable> measures another test build)
 import { spawn } from 'node:child_process';
@@ -92,14 +93,17 @@ async function startOnce(name) {
   }
   rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   const ms = Number(drawn.at - started) / 1e6;
-  const { response, ready, content, frame, drawn: shown } = drawn.page;
+  const { response, ready, content, fonts, pictures, frame, drawn: shown, broken } = drawn.page;
+  if (broken.length) throw new Error(`${name}: pictures that did not decode: ${broken.join(', ')}`);
   // Where the time went: start-up until the page's navigation began, then the page itself.
   const phases = {
     'until navigation': ms - shown,
     'start page answered': response,
     'scripts run (DOM ready)': ready - response,
     'root filled': content - ready,
-    'first frame': frame - content,
+    'fonts loaded': fonts - content,
+    'pictures decoded': pictures - fonts,
+    'first frame': frame - pictures,
     'second frame': shown - frame,
   };
   return { ms, phases, memory };
@@ -153,4 +157,4 @@ for (const name of ['host', 'bare']) {
   );
   console.log(`${name} phases, median ms: ${phases.join(', ')}`);
 }
-console.log(`median start-up ratio ${ratio.toFixed(2)} (target <= 1.3)`);
+console.log(`median start-up ratio ${ratio.toFixed(2)} (target <= 1.2)`);

@@ -1,29 +1,54 @@
-// Injected by the benchmark: reports the first drawn screen once #root has content and two
-// frames have been painted since, with the page's own timings (ms since navigation start).
-// The host and the bare window both listen on "firstDraw".
+// Injected by the benchmark: reports the first drawn screen as the user sees it: #root has content,
+// the fonts it uses have loaded, its pictures (<img> and CSS backgrounds) are decoded, and two
+// frames have been painted since. Posts the page's own timings (ms since navigation start) to
+// "firstDraw", which the host's test build and the bare window both listen on.
 (() => {
-  let seen = false;
   let ready = null;
-  let content = 0;
-  let frame = 0;
   document.addEventListener('DOMContentLoaded', () => (ready = performance.now()));
-  const report = () => {
-    const [page] = performance.getEntriesByType('navigation');
+  const nextFrame = () => new Promise((done) => requestAnimationFrame(done));
+
+  const pictureAddresses = (root) => {
+    const addresses = new Set();
+    for (const element of [root, ...root.querySelectorAll('*')]) {
+      if (element instanceof HTMLImageElement && element.currentSrc) addresses.add(element.currentSrc);
+      for (const match of getComputedStyle(element).backgroundImage.matchAll(/url\("?([^")]+)"?\)/g)) {
+        addresses.add(match[1]);
+      }
+    }
+    return [...addresses];
+  };
+  const decoded = (address) => {
+    const picture = new Image();
+    picture.src = address;
+    return picture.decode().then(
+      () => null,
+      () => address,
+    );
+  };
+
+  const whenDrawn = async (root) => {
+    const content = performance.now();
+    // Layout now, so that every font face and picture the screen needs has been asked for.
+    root.getBoundingClientRect();
+    await document.fonts.ready;
+    const fonts = performance.now();
+    const broken = (await Promise.all(pictureAddresses(root).map(decoded))).filter(Boolean);
+    const pictures = performance.now();
+    await nextFrame();
+    const frame = performance.now();
+    await nextFrame();
     const drawn = performance.now();
+    const [page] = performance.getEntriesByType('navigation');
     const response = page?.responseEnd ?? 0;
-    const timings = { response, ready: ready ?? content, content, frame, drawn };
+    const timings = { response, ready: ready ?? content, content, fonts, pictures, frame, drawn, broken };
     window.webkit.messageHandlers.firstDraw.postMessage(JSON.stringify(timings));
   };
+
   const observer = new MutationObserver(() => {
     const root = document.getElementById('root');
-    if (seen || !root || !root.firstChild) return;
-    seen = true;
-    content = performance.now();
+    if (!root || !root.firstChild) return;
     observer.disconnect();
-    requestAnimationFrame(() => {
-      frame = performance.now();
-      requestAnimationFrame(report);
-    });
+    void whenDrawn(root);
   });
   observer.observe(document, { childList: true, subtree: true });
 })();
