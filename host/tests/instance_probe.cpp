@@ -1,14 +1,16 @@
 // The program's single-instance step without a window, for tests across processes. Prints
 // "first" or "handed over"; a first copy then prints "received <text>" for each hand-over until
-// it has had PROBE_SERVE of them. With PROBE_START_AT set, it waits for that file to exist before
-// starting, so that several copies start at the same moment.
+// it has had PROBE_SERVE of them. With PROBE_START_AT set, it waits at that file before
+// starting, so that several copies start at the same moment: a FIFO that the test opens for
+// writing once every copy waits at it.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
-#include <thread>
 
 #include "instance/hand_over_listener.hpp"
 #include "instance/single_instance.hpp"
@@ -17,8 +19,11 @@ using namespace zintaro;
 
 int main(int argc, char** argv) {
   if (const char* start = std::getenv("PROBE_START_AT")) {
-    while (!std::filesystem::exists(start))
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const int fifo = ::open(start, O_RDONLY);  // returns when the test opens the other end
+    char ignored = 0;
+    while (::read(fifo, &ignored, 1) > 0) {
+    }
+    ::close(fifo);
   }
   const auto log = [](std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());

@@ -1,5 +1,6 @@
 #include "instance/single_instance.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -113,15 +114,16 @@ TEST_F(SingleInstanceTest, ASocketLeftByACopyThatCrashedIsTakenOver) {
 }
 
 TEST_F(SingleInstanceTest, OfCopiesStartedAtTheSameMomentOneIsFirstAndTheOthersHandOver) {
-  constexpr int copies = 6;
+  constexpr int copies = 12;
   const fs::path start = runtime_ / "start";
+  ASSERT_EQ(::mkfifo(start.c_str(), 0600), 0);
   const std::string environment =
       "PROBE_SERVE=" + std::to_string(copies - 1) + " PROBE_START_AT='" + start.string() + "'";
   std::vector<std::unique_ptr<Probe>> probes;
   for (int i = 0; i < copies; ++i)
     probes.push_back(std::make_unique<Probe>("copy " + std::to_string(i), environment));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // all waiting at the start line
-  testing::write_text(start, "");
+  ::close(::open(start.c_str(), O_WRONLY));                     // and off they go
 
   int firsts = 0;
   std::vector<std::string> received;
