@@ -14,6 +14,9 @@ export default defineConfig({
   define: {
     __APP_VERSION__: JSON.stringify(rootPackage.version),
   },
+  // The worksheet worker is one module inlined in the application's script, so pdfkit inside it
+  // knows its own address and never asks for a chunk beside it.
+  worker: { format: 'es', rolldownOptions: { output: { codeSplitting: false } } },
   build: {
     outDir: `${here}../build/site`,
     emptyOutDir: true,

@@ -4,7 +4,8 @@
 //   live:    liveExamError(exercise, exam)      // a key to show, or null
 //            generateLiveExam(exercise, exam)   // one flashed row per settings row
 //            answerSheet(rows)                  // the answer sheet's data
-//   PDF:     await buildWorksheetPdf(data, { regular, medium, logo }, { onProgress })
+//   PDF:     await renderWorksheetPdf(data, { regular, medium, logo }, { onProgress })  // in a worker
+//            await buildWorksheetPdf(data, { regular, medium, logo }, { onProgress })   // on this thread
 //   screen:  <WorksheetScreen /> at "/teacher/exam", for `general.exercise`
 //
 // The resources are the bytes of the files at WORKSHEET_RESOURCE_PATHS. The PDF is drawn a few
@@ -32,5 +33,6 @@ export {
   buildWorksheetPdf,
   type BuildOptions,
 } from './pdf/buildWorksheetPdf';
+export { renderWorksheetPdf } from './pdf/renderWorksheetPdf';
 export type { WorksheetResources } from './pdf/pdfCanvas';
 export { WorksheetScreen } from './screen/WorksheetScreen';

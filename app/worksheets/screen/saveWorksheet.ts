@@ -2,7 +2,8 @@
 import { hostAvailable } from '../../host/bridge';
 import { saveDialog, writeFile } from '../../host/commands';
 import type { TranslationKey } from '../../i18n';
-import { buildWorksheetPdf, WorksheetRenderError } from '../pdf/buildWorksheetPdf';
+import { WorksheetRenderError } from '../pdf/buildWorksheetPdf';
+import { renderWorksheetPdf } from '../pdf/renderWorksheetPdf';
 import type { WorksheetData } from '../worksheetData';
 import { loadWorksheetResources } from './worksheetResources';
 
@@ -30,7 +31,7 @@ export async function saveWorksheet(data: WorksheetData, onProgress?: (share: nu
   const resources = await loadWorksheetResources().catch((cause: unknown) => {
     throw new WorksheetRenderError(cause);
   });
-  const bytes = await buildWorksheetPdf(data, resources, { onProgress });
+  const bytes = await renderWorksheetPdf(data, resources, { onProgress });
   try {
     const path = await saveDialog(SAVE_OPTIONS);
     if (path === null) return false;

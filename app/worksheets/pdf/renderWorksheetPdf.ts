@@ -1,0 +1,67 @@
+// Worksheets are drawn in a worker, away from the page's thread: the screen stays responsive, and
+// the drawing's short-lived garbage fills the worker's small heap, which is collected as it goes,
+// instead of growing the page's (bench/worksheet_pdf measures a peak several times lower on 10,000
+// problems). One worker serves every document of the run, so its code is compiled once.
+import { buildWorksheetPdf, WorksheetRenderError, type BuildOptions } from './buildWorksheetPdf';
+import type { WorksheetData } from '../worksheetData';
+import type { WorksheetResources } from './pdfCanvas';
+import type { RenderReply, RenderRequest } from './renderMessages';
+import RenderWorker from './renderWorker?worker&inline';
+
+interface Job {
+  readonly resolve: (bytes: Uint8Array) => void;
+  readonly reject: (error: WorksheetRenderError) => void;
+  readonly onProgress?: (share: number) => void;
+}
+
+const jobs = new Map<number, Job>();
+let worker: Worker | undefined;
+let lastId = 0;
+
+function settle(reply: RenderReply) {
+  const job = jobs.get(reply.id);
+  if (!job) return;
+  if ('share' in reply) {
+    job.onProgress?.(reply.share);
+    return;
+  }
+  jobs.delete(reply.id);
+  if ('bytes' in reply) {
+    job.onProgress?.(1);
+    job.resolve(reply.bytes);
+  } else {
+    job.reject(new WorksheetRenderError(new Error(reply.error)));
+  }
+}
+
+function startWorker(): Worker {
+  const started = new RenderWorker();
+  started.addEventListener('message', ({ data }: MessageEvent<RenderReply>) => settle(data));
+  // A worker that cannot run fails every document it holds; the next document starts a new one.
+  started.addEventListener('error', (event) => {
+    started.terminate();
+    worker = undefined;
+    for (const job of jobs.values()) job.reject(new WorksheetRenderError(new Error(event.message)));
+    jobs.clear();
+  });
+  return started;
+}
+
+/**
+ * Makes a worksheet's PDF as buildWorksheetPdf does, in the worker. Where no worker can start
+ * (the tests' document), it is drawn here, in slices.
+ */
+export function renderWorksheetPdf(
+  data: WorksheetData,
+  resources: WorksheetResources,
+  { onProgress }: BuildOptions = {},
+): Promise<Uint8Array> {
+  if (typeof Worker === 'undefined') return buildWorksheetPdf(data, resources, { onProgress });
+  worker ??= startWorker();
+  const id = ++lastId;
+  const request: RenderRequest = { id, data, resources };
+  return new Promise((resolve, reject) => {
+    jobs.set(id, { resolve, reject, onProgress });
+    worker!.postMessage(request);
+  });
+}
