@@ -1,0 +1,97 @@
+// The page's side of the worksheet worker, with a stand-in worker that answers as the test says.
+import type { WorksheetData } from '../worksheetData';
+import type { RenderReply, RenderRequest } from './renderMessages';
+import type { WorksheetResources } from './pdfCanvas';
+
+class StandInWorker extends EventTarget {
+  static started: StandInWorker[] = [];
+  readonly requests: RenderRequest[] = [];
+  terminated = false;
+
+  constructor() {
+    super();
+    StandInWorker.started.push(this);
+  }
+
+  postMessage(request: RenderRequest) {
+    this.requests.push(request);
+  }
+
+  reply(message: RenderReply) {
+    this.dispatchEvent(new MessageEvent('message', { data: message }));
+  }
+
+  fail(message: string) {
+    this.dispatchEvent(Object.assign(new Event('error'), { message }));
+  }
+
+  terminate() {
+    this.terminated = true;
+  }
+}
+
+vi.mock('./renderWorker?worker&inline', () => ({ default: StandInWorker }));
+
+const sheet: WorksheetData = { kind: 'multiplication', problems: [{ number1: 12n, number2: 3n }], answers: [36n] };
+const resources: WorksheetResources = { regular: new Uint8Array(1), medium: new Uint8Array(1), logo: new Uint8Array(1) };
+
+beforeEach(() => {
+  vi.resetModules();
+  StandInWorker.started = [];
+  vi.stubGlobal('Worker', StandInWorker);
+});
+afterEach(() => vi.unstubAllGlobals());
+
+// Fresh modules for every test, so each starts without a worker.
+const load = async () => ({
+  render: (await import('./renderWorksheetPdf')).renderWorksheetPdf,
+  WorksheetRenderError: (await import('./buildWorksheetPdf')).WorksheetRenderError,
+});
+
+test('documents asked for together share one worker and each hears only its own progress and bytes', async () => {
+  const { render } = await load();
+  const progress: Record<string, number[]> = { first: [], second: [] };
+  const first = render(sheet, resources, { onProgress: (share) => progress.first.push(share) });
+  const second = render(sheet, resources, { onProgress: (share) => progress.second.push(share) });
+  expect(StandInWorker.started).toHaveLength(1);
+  const [worker] = StandInWorker.started;
+  const [one, two] = worker.requests.map((request) => request.id);
+  expect(one).not.toBe(two);
+  expect(worker.requests[0]).toMatchObject({ data: sheet, resources });
+
+  worker.reply({ id: two, share: 0.5 });
+  worker.reply({ id: two, bytes: new Uint8Array([2]) });
+  worker.reply({ id: one, share: 0.25 });
+  worker.reply({ id: one, bytes: new Uint8Array([1]) });
+
+  await expect(first).resolves.toEqual(new Uint8Array([1]));
+  await expect(second).resolves.toEqual(new Uint8Array([2]));
+  expect(progress).toEqual({ first: [0.25, 1], second: [0.5, 1] });
+});
+
+test('a document the worker could not draw rejects with a render error carrying its text', async () => {
+  const { render, WorksheetRenderError } = await load();
+  const document = render(sheet, resources);
+  const [worker] = StandInWorker.started;
+  worker.reply({ id: worker.requests[0].id, error: 'RangeError: bad glyph' });
+  const error = await document.catch((caught: unknown) => caught);
+  expect(error).toBeInstanceOf(WorksheetRenderError);
+  expect(((error as Error).cause as Error).message).toBe('RangeError: bad glyph');
+});
+
+test('a worker that fails rejects every document it holds, and the next document starts another', async () => {
+  const { render, WorksheetRenderError } = await load();
+  const documents = Promise.allSettled([render(sheet, resources), render(sheet, resources)]);
+  const [broken] = StandInWorker.started;
+  broken.fail('out of memory');
+  for (const outcome of await documents) {
+    expect(outcome.status === 'rejected' && outcome.reason).toBeInstanceOf(WorksheetRenderError);
+  }
+  expect(broken.terminated).toBe(true);
+
+  const next = render(sheet, resources);
+  expect(StandInWorker.started).toHaveLength(2);
+  const [, fresh] = StandInWorker.started;
+  fresh.reply({ id: fresh.requests[0].id, bytes: new Uint8Array([3]) });
+  await expect(next).resolves.toEqual(new Uint8Array([3]));
+});
