@@ -2,7 +2,16 @@
 // rule and per answer box, a width measured for every digit. The writers behind it are plain
 // jsPDF and plain pdfkit; the measures are the application's own.
 import type { WorksheetData } from '../../app/worksheets';
-import { ANSWER_GAP, COLOURS, FONT_SIZE, GRID, HEADER_HEIGHT, MARGIN, PAGE, PROBLEM } from '../../app/worksheets/pdf/geometry';
+import {
+  ANSWER_GAP,
+  COLOURS,
+  FONT_SIZE,
+  GRID,
+  HEADER_HEIGHT,
+  MARGIN,
+  PAGE,
+  PROBLEM,
+} from '../../app/worksheets/pdf/geometry';
 
 export type Face = 'Regular' | 'Medium';
 
@@ -26,8 +35,8 @@ const LINE = 1.2;
 function header(writer: NaiveWriter, title: string): number {
   writer.addPage();
   writer.logo(MARGIN.side, MARGIN.top, HEADER_HEIGHT);
-  const right = PAGE.width - MARGIN.side;
-  writer.text('Medium', FONT_SIZE.title, title, right - writer.width('Medium', FONT_SIZE.title, title), MARGIN.top + HEADER_HEIGHT / 2);
+  const left = PAGE.width - MARGIN.side - writer.width('Medium', FONT_SIZE.title, title);
+  writer.text('Medium', FONT_SIZE.title, title, left, MARGIN.top + HEADER_HEIGHT / 2);
   return MARGIN.top + HEADER_HEIGHT;
 }
 

@@ -129,7 +129,11 @@ async function renderOnce(run, renderer, rows) {
   await sleep(500);
   resetPeak(run.webProcess);
   const before = statusKiB(run.webProcess, 'VmRSS');
-  const result = await run.driver.executeScript('return window.worksheetBench.render(arguments[0], arguments[1])', renderer, rows);
+  const result = await run.driver.executeScript(
+    'return window.worksheetBench.render(arguments[0], arguments[1])',
+    renderer,
+    rows,
+  );
   const peak = statusKiB(run.webProcess, 'VmHWM');
   return { ms: result.ms, size: result.size, peakMiB: peak / 1024, riseMiB: (peak - before) / 1024 };
 }
@@ -190,7 +194,12 @@ async function measureBridge(rows) {
       samples.push(written);
     }
     const pages = Number(/^Pages:\s+(\d+)$/m.exec(execFileSync('pdfinfo', [target]).toString())[1]);
-    return { ms: median(samples.map((s) => s.ms)), all: samples.map((s) => Math.round(s.ms)), size: samples[0].size, pages };
+    return {
+      ms: median(samples.map((s) => s.ms)),
+      all: samples.map((s) => Math.round(s.ms)),
+      size: samples[0].size,
+      pages,
+    };
   } finally {
     await run.stop();
   }
@@ -206,7 +215,10 @@ const pad = (value, width = 10) => String(value).padStart(width);
 console.log("\nMultiplication worksheets in the test build's web view: median time of the runs; the web");
 console.log('process peak RSS (VmHWM) during a run, and its rise over the resident size just before');
 console.log('the run (the render\'s own memory), the highest of the runs.');
-console.log(`${'problems'.padEnd(10)}${pad('renderer', 8)}${pad('ms')}${pad('peak MiB')}${pad('rise MiB')}${pad('PDF KiB')}   runs (ms)`);
+console.log(
+  `${'problems'.padEnd(10)}${pad('renderer', 8)}${pad('ms')}${pad('peak MiB')}${pad('rise MiB')}` +
+    `${pad('PDF KiB')}   runs (ms)`,
+);
 for (const { rows } of SIZES) {
   for (const renderer of RENDERERS) {
     const r = renders[`${renderer}/${rows}`];
@@ -222,8 +234,8 @@ const riseRatio = app.riseMiB / renders['pdfkit/100'].riseMiB;
 const peakRatio = app.peakMiB / renders['pdfkit/100'].peakMiB;
 const thousand = renders['app/10'].ms;
 console.log(
-  `\nbridge: a ${(bridge.size / 1024).toFixed(0)} KiB PDF of ${bridge.pages} pages written by writeFile to the path the` +
-    ` save dialog returned, page call to answer: median ${bridge.ms.toFixed(0)} ms; runs ${bridge.all.join(' ')}`,
+  `\nbridge: a ${(bridge.size / 1024).toFixed(0)} KiB PDF of ${bridge.pages} pages written by writeFile to the path` +
+    ` the save dialog returned, page call to answer: median ${bridge.ms.toFixed(0)} ms; runs ${bridge.all.join(' ')}`,
 );
 const verdict = (met) => (met ? 'yes' : 'NO');
 const line = (target, measured, met) => console.log(`${target.padEnd(52)}${measured.padEnd(16)}${verdict(met)}`);

@@ -33,7 +33,11 @@ class StandInWorker extends EventTarget {
 vi.mock('./renderWorker?worker&inline', () => ({ default: StandInWorker }));
 
 const sheet: WorksheetData = { kind: 'multiplication', problems: [{ number1: 12n, number2: 3n }], answers: [36n] };
-const resources: WorksheetResources = { regular: new Uint8Array(1), medium: new Uint8Array(1), logo: new Uint8Array(1) };
+const resources: WorksheetResources = {
+  regular: new Uint8Array(1),
+  medium: new Uint8Array(1),
+  logo: new Uint8Array(1),
+};
 
 beforeEach(() => {
   vi.resetModules();
