@@ -1,5 +1,8 @@
-// Reads a flash trace against the display's own frame grid: for every number after the first, the
+// Reads a flash trace against the display's frame grid: for every number after the first, the
 // frame the schedule names is the second display frame that begins inside the number's period.
+// Two grids: a display with a steady refresh (Chromium's) is fitted with one line over the whole
+// run; a frame source without one (WebKitGTK under Xvfb: a timer, each callback stamped with its
+// own time to the millisecond) is its recorded frames, with the frames a gap skipped in between.
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -21,7 +24,7 @@ function fitLine(xs, ys) {
   return { slope, intercept: meanY - slope * meanX };
 }
 
-export function analyse({ speed, count, start, frames, draws }) {
+export function analyse({ speed, count, start, frames, draws }, { grid: gridKind = 'fitted' } = {}) {
   const period = speed * 1000;
   const intervals = frames.slice(1).map((time, index) => time - frames[index]);
   const typical = median(intervals);
@@ -31,7 +34,20 @@ export function analyse({ speed, count, start, frames, draws }) {
   for (const interval of intervals) displayFrame.push(displayFrame.at(-1) + Math.max(1, Math.round(interval / typical)));
   // The display's own grid, fitted over the whole run so that it does not drift.
   const grid = fitLine(displayFrame, frames);
-  const frameTime = (frameNumber) => grid.intercept + grid.slope * frameNumber;
+  const recordedAt = new Map(displayFrame.map((frameNumber, index) => [frameNumber, index]));
+  const recordedTime = (frameNumber) => {
+    if (recordedAt.has(frameNumber)) return frames[recordedAt.get(frameNumber)];
+    // A skipped frame lies evenly between the recorded frames around it.
+    let before = frameNumber - 1;
+    while (!recordedAt.has(before)) before -= 1;
+    let after = frameNumber + 1;
+    while (!recordedAt.has(after) && after <= displayFrame.at(-1)) after += 1;
+    if (!recordedAt.has(after)) return frames.at(-1) + (frameNumber - displayFrame.at(-1)) * typical;
+    const [from, to] = [frames[recordedAt.get(before)], frames[recordedAt.get(after)]];
+    return from + ((to - from) * (frameNumber - before)) / (after - before);
+  };
+  const frameTime =
+    gridKind === 'recorded' ? recordedTime : (frameNumber) => grid.intercept + grid.slope * frameNumber;
   const shown = new Set(displayFrame);
   const skippedNear = (from, to) => {
     for (let number = Math.max(1, from); number <= to; number += 1) if (!shown.has(number)) return true;
@@ -42,9 +58,13 @@ export function analyse({ speed, count, start, frames, draws }) {
   let offFrame = 0;
   let lost = 0;
   const misses = [];
+  // Period starts are summed as the schedule sums them (w + P), so that a frame stamped on the very
+  // millisecond a period starts falls on the same side of it.
+  let periodStart = start;
   for (let index = 1; index < count; index += 1) {
+    periodStart += period;
     let periodFirst = 1;
-    while (frameTime(periodFirst) - start < index * period) periodFirst += 1;
+    while (frameTime(periodFirst) - periodStart < 0) periodFirst += 1;
     const named = periodFirst + 1;
     const draw = draws.find((entry) => entry.index === index);
     const drawn = draw ? displayFrame[draw.frame - 1] : null;

@@ -1,17 +1,13 @@
 // The number flasher's frame trace in headless Chromium: 100 numbers at 0.1 s and at 1 s, how many
 // were drawn on the frame the schedule names and how many were lost.
 //   node bench/flasher/trace.mjs [count=100] [speeds=0.1,1]
-import { mkdirSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { existsSync, readFileSync } from 'node:fs';
 import { extname, join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
-import { analyse } from './analyse.mjs';
+import { buildPage } from './bundle.mjs';
+import { report } from './report.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
-// The app's own Vite bundles the bench page, from the product's modules.
-const { build } = await import(pathToFileURL(createRequire(join(root, 'app/package.json')).resolve('vite')).href);
-const out = join(root, 'build/bench/flasher');
 const fonts = join(root, 'build/public/fonts');
 const count = Number(process.argv[2] ?? 100);
 const speeds = (process.argv[3] ?? '0.1,1').split(',').map(Number);
@@ -21,17 +17,7 @@ if (!existsSync(join(fonts, 'Rubik-Regular.ttf'))) {
   process.exit(1);
 }
 
-await build({
-  configFile: false,
-  logLevel: 'warn',
-  root: import.meta.dirname,
-  build: {
-    outDir: out,
-    emptyOutDir: true,
-    minify: false,
-    lib: { entry: join(import.meta.dirname, 'page.ts'), formats: ['iife'], name: 'flashBench', fileName: () => 'page.js' },
-  },
-});
+const script = await buildPage();
 
 const page_html = `<!doctype html>
 <style>
@@ -60,7 +46,7 @@ try {
   await page.route('http://bench.invalid/**', (route) => {
     const path = new URL(route.request().url()).pathname;
     if (path === '/') return route.fulfill({ contentType: 'text/html', body: page_html });
-    if (path === '/page.js') return route.fulfill({ contentType: 'text/javascript', body: readFileSync(join(out, 'page.js')) });
+    if (path === '/page.js') return route.fulfill({ contentType: 'text/javascript', body: readFileSync(script) });
     if (path.startsWith('/fonts/') && extname(path) === '.ttf') {
       return route.fulfill({ contentType: 'font/ttf', body: readFileSync(join(fonts, path.slice('/fonts/'.length))) });
     }
@@ -75,31 +61,4 @@ try {
   await browser.close();
 }
 
-const results = traces.map(analyse);
-mkdirSync(out, { recursive: true });
-writeFileSync(join(out, 'traces.json'), JSON.stringify(traces));
-writeFileSync(join(out, 'result.json'), JSON.stringify(results, null, 2));
-console.log('flasher frame trace (headless Chromium)');
-console.log('speed  numbers  on named frame  off frame  lost  frames  frame ms  skipped frames  longest gap ms  longest draw ms');
-for (const r of results) {
-  console.log(
-    [
-      `${r.speed} s`.padEnd(6),
-      String(r.count).padStart(7),
-      String(r.onFrame).padStart(15),
-      String(r.offFrame).padStart(10),
-      String(r.lost).padStart(5),
-      String(r.frames).padStart(7),
-      r.frameMs.toFixed(2).padStart(9),
-      String(r.skippedFrames).padStart(15),
-      r.longestIntervalMs.toFixed(1).padStart(15),
-      r.longestDrawMs.toFixed(2).padStart(16),
-    ].join(' '),
-  );
-  console.log(`  off frame or lost with no skipped display frame near it: ${r.unexplainedMisses}`);
-  for (const miss of r.misses) {
-    const cause = miss.skippedFrameNear ? 'the browser skipped a display frame there' : 'no skipped frame there';
-    console.log(`  number ${miss.index}: named frame ${miss.named}, drawn ${miss.drawn ?? 'never'} (${cause})`);
-  }
-}
-console.log(`details: ${join(out, 'result.json')}`);
+report('headless Chromium', 'chromium', traces);
