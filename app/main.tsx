@@ -7,6 +7,7 @@ import { startSoundEffects } from './exercises/sound/SoundEffects';
 import { initI18n } from './i18n';
 import { ModeThemeProvider } from './frame';
 import { AppRoutes } from './composition/routes';
+import { afterFirstScreen } from './composition/startup/afterFirstScreen';
 import { FirstShowLayer } from './composition/startup/FirstShowLayer';
 import { GraphqlClientLayer } from './composition/startup/GraphqlClientLayer';
 import { makeStore } from './store';
@@ -14,7 +15,8 @@ import { makeStore } from './store';
 // Translations first, then the store; its restore starts here and no screen waits for it.
 const i18n = initI18n();
 const { store } = makeStore();
-startSoundEffects(() => store.getState().general.sound);
+// Opening the audio output and decoding the clips would hold the first screen back.
+afterFirstScreen(() => startSoundEffects(() => store.getState().general.sound));
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>

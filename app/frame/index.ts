@@ -9,7 +9,7 @@ export { ModeThemeProvider } from './ModeThemeProvider';
 export { PageLayout, type PageLayoutProps } from './PageLayout';
 export { PrimaryButton, type PrimaryButtonProps } from './PrimaryButton';
 export { ScreenErrorBoundary } from './ScreenErrorBoundary';
-export { blueTheme, lipShadow, tealTheme, themeForMode } from './themes';
+export { lipShadow, themeForMode } from './themes';
 export { TitledCard } from './TitledCard';
 export { UserAvatar, avatarContent, type AvatarRecord } from './UserAvatar';
 export { UserBadge } from './UserBadge';

@@ -112,10 +112,11 @@ function makeTheme(primaryMain: string, primaryDark: string): Theme {
   });
 }
 
-export const tealTheme = makeTheme('#09B5A4', '#42547F');
-export const blueTheme = makeTheme('#6EBAFF', '#14344E');
+let tealTheme: Theme | undefined;
+let blueTheme: Theme | undefined;
 
-/** Graduates see the blue theme; students and teachers the teal one. */
+/** Graduates see the blue theme; students and teachers the teal one. Each is made on first use. */
 export function themeForMode(mode: Mode): Theme {
-  return mode === 'graduated' ? blueTheme : tealTheme;
+  if (mode === 'graduated') return (blueTheme ??= makeTheme('#6EBAFF', '#14344E'));
+  return (tealTheme ??= makeTheme('#09B5A4', '#42547F'));
 }

@@ -2,7 +2,7 @@ import type { TranslationKey } from '../../i18n';
 import type { WorksheetData } from '../worksheetData';
 import { documentPages } from './documents';
 import { nextTurn } from './nextTurn';
-import { PdfCanvas, type WorksheetResources } from './pdfCanvas';
+import type { WorksheetResources } from './pdfCanvas';
 
 /** Where the application serves the files a worksheet embeds. */
 export const WORKSHEET_RESOURCE_PATHS = {
@@ -39,6 +39,9 @@ export async function buildWorksheetPdf(
   { onProgress }: BuildOptions = {},
 ): Promise<Uint8Array> {
   try {
+    // The PDF writer and its font reader are a third of the bundle: evaluated on the first
+    // worksheet, not at start.
+    const { PdfCanvas } = await import('./pdfCanvas');
     const canvas = new PdfCanvas(resources);
     const pages = documentPages(data, canvas);
     // Reading the fonts takes a slice of its own.

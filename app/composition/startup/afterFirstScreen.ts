@@ -1,0 +1,16 @@
+/**
+ * Runs `work` once the first screen is on the display: its pictures and fonts have arrived (the
+ * window's load and the font set), and two frames have painted them since. For start-up work
+ * that screen does not need.
+ */
+export function afterFirstScreen(work: () => void): void {
+  const nextFrame = () => new Promise((done) => requestAnimationFrame(done));
+  const whenShown = async () => {
+    await document.fonts.ready;
+    await nextFrame();
+    await nextFrame();
+    setTimeout(work, 0);
+  };
+  if (document.readyState === 'complete') void whenShown();
+  else window.addEventListener('load', () => void whenShown(), { once: true });
+}
