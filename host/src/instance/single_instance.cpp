@@ -18,6 +18,7 @@ std::optional<FirstCopy> settle_single_instance(std::string_view identifier,
     return FirstCopy{std::move(first->server)};
   }
   auto& running = std::get<platform::ReachedRunningCopy>(claim.value());
+  if (!running.warning.empty()) log(running.warning);
   // The running copy answers nothing, and this copy ends whatever happens to the message.
   auto message = hand_over_message(first_argument);
   const Status sent = message ? running.connection->write_all(message.value()) : message.error();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -33,6 +34,8 @@ class InstanceServer {
 
 struct ReachedRunningCopy {
   std::unique_ptr<InstanceConnection> connection;
+  // A step on the way that failed without stopping the hand-over, for the log; empty if none.
+  std::string warning;
 };
 struct BecameFirstCopy {
   std::unique_ptr<InstanceServer> server;

@@ -1,0 +1,97 @@
+// The tests, and the other programs they start, in one file:
+// - with ZINTARO_TEST_RECORD=<file> set, it stands in for an installer or a system tool: it
+//   writes the arguments it was given, one a line in UTF-8, to that file and ends;
+// - as `--probe <identifier> [argument]` it is a copy of the program without a window: it runs
+//   the single-instance step and prints "first" or "handed over"; a first copy then prints
+//   "received <text>" for each hand-over until it has had PROBE_SERVE of them. With
+//   PROBE_START_EVENT naming an event, it waits for that event first, so that several copies
+//   start at the same moment.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+
+#include "instance/hand_over_listener.hpp"
+#include "instance/single_instance.hpp"
+#include "platform/windows/win32_text.hpp"
+
+using namespace zintaro;
+using platform::windows::to_utf8;
+
+namespace {
+
+std::wstring variable(const wchar_t* name) {
+  const DWORD size = ::GetEnvironmentVariableW(name, nullptr, 0);
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  value.resize(::GetEnvironmentVariableW(name, value.data(), size));
+  return value;
+}
+
+int record_arguments(const std::wstring& file, int argc, wchar_t** argv) {
+  const std::wstring partial = file + L".partial";
+  {
+    std::ofstream out(std::filesystem::path(partial), std::ios::binary);
+    for (int i = 1; i < argc; ++i)
+      out << to_utf8(argv[i]) << '\n';
+  }
+  // Whole or not at all: the test reads it as soon as it is there.
+  return ::MoveFileExW(partial.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+}
+
+int probe(int argc, wchar_t** argv) {
+  if (const std::wstring start = variable(L"PROBE_START_EVENT"); !start.empty()) {
+    const HANDLE event = ::OpenEventW(SYNCHRONIZE, FALSE, start.c_str());
+    if (event != nullptr) {
+      ::WaitForSingleObject(event, 20000);
+      ::CloseHandle(event);
+    }
+  }
+  const auto log = [](std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  };
+  const std::string identifier = to_utf8(argv[2]);
+  auto first = instance::settle_single_instance(identifier, argc > 3 ? to_utf8(argv[3]) : "", log);
+  if (!first) {
+    std::puts("handed over");
+    return 0;
+  }
+  std::puts(first->server ? "first" : "first, alone");
+  std::fflush(stdout);
+
+  const std::wstring serve = variable(L"PROBE_SERVE");
+  const int wanted = serve.empty() ? 0 : std::stoi(serve);
+  std::mutex mutex;
+  std::condition_variable arrived;
+  int received = 0;
+  instance::HandOverListener listener(
+      std::move(first->server),
+      [&](std::string text) {
+        const std::scoped_lock lock(mutex);
+        std::printf("received %s\n", text.c_str());
+        std::fflush(stdout);
+        ++received;
+        arrived.notify_all();
+      },
+      log);
+  std::unique_lock lock(mutex);
+  return arrived.wait_for(lock, std::chrono::seconds(20), [&] { return received >= wanted; }) ? 0
+                                                                                              : 1;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (const std::wstring file = variable(L"ZINTARO_TEST_RECORD"); !file.empty()) {
+    return record_arguments(file, argc, argv);
+  }
+  if (argc >= 3 && std::wstring_view(argv[1]) == L"--probe") return probe(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
