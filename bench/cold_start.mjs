@@ -64,6 +64,8 @@ async function startOnce(name) {
     XDG_DATA_HOME: join(home, 'data'),
     XDG_CACHE_HOME: join(home, 'cache'),
     XDG_CONFIG_HOME: join(home, 'config'),
+    // Its own session folder, so a copy of the program running elsewhere is never handed the start.
+    XDG_RUNTIME_DIR: home,
     ZINTARO_FIRST_DRAW_PROBE: probe,
   };
   const started = process.hrtime.bigint();
