@@ -1,7 +1,10 @@
+/** A moment after the first frames, for the large background picture still being decoded then. */
+const SETTLE_MS = 250;
+
 /**
  * Runs `work` once the first screen is on the display: its pictures and fonts have arrived (the
- * window's load and the font set), and two frames have painted them since. For start-up work
- * that screen does not need.
+ * window's load and the font set), two frames have painted them, and a moment has passed. For
+ * start-up work that screen does not need.
  */
 export function afterFirstScreen(work: () => void): void {
   const nextFrame = () => new Promise((done) => requestAnimationFrame(done));
@@ -9,7 +12,7 @@ export function afterFirstScreen(work: () => void): void {
     await document.fonts.ready;
     await nextFrame();
     await nextFrame();
-    setTimeout(work, 0);
+    setTimeout(work, SETTLE_MS);
   };
   if (document.readyState === 'complete') void whenShown();
   else window.addEventListener('load', () => void whenShown(), { once: true });
