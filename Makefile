@@ -9,7 +9,7 @@ SITE    := $(BUILD)/site
 HOSTBIN := $(BUILD)/host/zintaro-math
 JOBS    ?= $(shell nproc)
 
-.PHONY: deps build assets app host host-test package run test test-host test-app test-server lint test-browser test-real-host test-package bench clean
+.PHONY: deps build assets app host host-test package run test test-host test-app test-server lint test-browser test-real-host test-package test-windows bench clean
 
 deps:
 	scripts/install-deps
@@ -72,7 +72,11 @@ test-real-host: host host-test
 test-package: package
 	scripts/test-package $(BUILD)/package/zintaro-math_$$(node -p 'require("./package.json").version')_$$(dpkg --print-architecture).deb
 
-test: build lint test-host test-app test-server test-browser test-real-host test-package
+# The Windows backend's pipe, registry and installer launch: cross-built, run under Wine.
+test-windows: deps
+	scripts/test-windows
+
+test: build lint test-host test-app test-server test-browser test-real-host test-package test-windows
 
 bench: deps host-test
 	bench/run

@@ -70,12 +70,14 @@ class InstallerLaunchTest : public ::testing::Test {
   }
   void place_file(const fs::path& as) const { std::ofstream(as) << "not a program"; }
 
-  // The recorded arguments, once the started program has written them.
-  std::vector<std::string> recorded() const {
-    for (int waited = 0; waited < 200 && !fs::exists(record_file()); ++waited)
+  // The arguments of the `start`th program started (from 0), once it has written them.
+  std::vector<std::string> recorded(int start = 0) const {
+    fs::path file = record_file();
+    if (start > 0) file += L"." + std::to_wstring(start);
+    for (int waited = 0; waited < 200 && !fs::exists(file); ++waited)
       ::Sleep(100);
     std::vector<std::string> lines;
-    std::ifstream in(record_file());
+    std::ifstream in(file);
     for (std::string line; std::getline(in, line);)
       lines.push_back(line);
     return lines;
@@ -118,6 +120,27 @@ TEST_F(InstallerLaunchTest, AnInstallerPackageGoesToPowerShellWhichWaitsAndStart
       to_utf8(settings.executable.native()), settings.program_arguments);
   EXPECT_EQ(recorded(), expected.arguments);
   EXPECT_TRUE(fs::exists(package));
+}
+
+// The task is looked up, and run, by plain name: the program's own folder is searched first,
+// where the test puts its stand-in (Wine's own schtasks reports every task as present).
+TEST_F(InstallerLaunchTest, AnElevatedTaskThatExistsTakesThePackageBesideTheExtractionFolder) {
+  const fs::path tool = testing::test_program().parent_path() / "schtasks.exe";
+  place_recorder(tool);
+  const fs::path package = package_folder() / "ZinTaro.msi";
+  place_file(package);
+  auto settings = launch();
+  settings.with_elevated_task = true;
+
+  const auto started = start_installer(package_folder(), settings);
+  fs::remove(tool);
+  ASSERT_TRUE(started) << started.error().message;
+  const std::string task = "Update zintaro-math - Skip UAC";
+  EXPECT_EQ(recorded(0), (std::vector<std::string>{"/QUERY", "/TN", task}));
+  EXPECT_EQ(recorded(1), (std::vector<std::string>{"/RUN", "/TN", task}));
+  EXPECT_FALSE(fs::exists(package));
+  EXPECT_TRUE(fs::exists(work_.path() / "zintaro-math.msi"));
+  EXPECT_FALSE(fs::exists(record_file().native() + L".2"));  // nothing else was started
 }
 
 TEST_F(InstallerLaunchTest, WithoutPowerShellTheWindowsInstallerRunsAlone) {

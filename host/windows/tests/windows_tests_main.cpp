@@ -1,6 +1,7 @@
 // The tests, and the other programs they start, in one file:
 // - with ZINTARO_TEST_RECORD=<file> set, it stands in for an installer or a system tool: it
-//   writes the arguments it was given, one a line in UTF-8, to that file and ends;
+//   writes the arguments it was given, one a line in UTF-8, to that file (or, when that is
+//   there from an earlier start, to <file>.1, <file>.2, ...) and ends;
 // - as `--probe <identifier> [argument]` it is a copy of the program without a window: it runs
 //   the single-instance step and prints "first" or "handed over"; a first copy then prints
 //   "received <text>" for each hand-over until it has had PROBE_SERVE of them. With
@@ -34,7 +35,11 @@ std::wstring variable(const wchar_t* name) {
   return value;
 }
 
-int record_arguments(const std::wstring& file, int argc, wchar_t** argv) {
+int record_arguments(std::wstring file, int argc, wchar_t** argv) {
+  const std::wstring first = file;
+  for (int earlier = 1; std::filesystem::exists(file); ++earlier) {
+    file = first + L"." + std::to_wstring(earlier);
+  }
   const std::wstring partial = file + L".partial";
   {
     std::ofstream out(std::filesystem::path(partial), std::ios::binary);
