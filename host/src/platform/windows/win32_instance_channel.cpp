@@ -2,7 +2,6 @@
 // windows.h first: the headers below build on it.
 #include <sddl.h>
 
-#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
