@@ -227,8 +227,10 @@ TEST_F(SingleInstanceTest, AClientOfAnotherUserIsRefusedEvenWhereTheFilesWouldLe
     if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(2);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) ::_exit(3);
+    // The send may fail: the listener can have refused and closed the connection already.
     const char link[] = "com.zintaro.math://?refreshToken=stolen\n";
-    ::_exit(::send(fd, link, sizeof(link) - 1, MSG_NOSIGNAL) > 0 ? 0 : 4);
+    ::send(fd, link, sizeof(link) - 1, MSG_NOSIGNAL);
+    ::_exit(0);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
