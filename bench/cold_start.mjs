@@ -4,10 +4,11 @@
 // The host is the test build (make host-test), the one that takes the probe from the environment.
 //   node bench/cold_start.mjs [pairs=10]   (BENCH_HOST=<executable> measures another test build)
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
+import { commandOf, processTree, pssKiB } from './processes.mjs';
 
 const root = resolve(import.meta.dirname, '..');
 const probe = join(root, 'bench/first_draw.js');
@@ -16,45 +17,6 @@ const programs = {
   bare: join(root, 'build/bench/bare_window'),
 };
 const pairs = Number(process.argv[2] ?? 10);
-
-function childrenOf(pid) {
-  const children = [];
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      // The command name may hold spaces; the fields after its closing parenthesis do not.
-      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (parent === pid) children.push(Number(entry));
-    } catch {
-      // The process ended while being read.
-    }
-  }
-  return children;
-}
-
-function processTree(pid) {
-  const tree = [pid];
-  for (let i = 0; i < tree.length; i++) tree.push(...childrenOf(tree[i]));
-  return tree;
-}
-
-function pssKiB(pid) {
-  try {
-    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
-    return Number(/^Pss:\s+(\d+) kB/m.exec(rollup)[1]);
-  } catch {
-    return 0;
-  }
-}
-
-const commandOf = (pid) => {
-  try {
-    return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
-  } catch {
-    return '?';
-  }
-};
 
 async function startOnce(name) {
   const home = mkdtempSync(join(tmpdir(), 'zintaro-bench-'));

@@ -31,6 +31,16 @@ export const commandOf = (pid) => {
   }
 };
 
+/** Proportional set size in KiB: shared pages counted once across the tree. */
+export function pssKiB(pid) {
+  try {
+    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    return Number(/^Pss:\s+(\d+) kB/m.exec(rollup)[1]);
+  } catch {
+    return 0;
+  }
+}
+
 /** A field of /proc/<pid>/status in KiB: VmRSS now, VmHWM the peak since start or reset. */
 export function statusKiB(pid, field) {
   const status = readFileSync(`/proc/${pid}/status`, 'utf8');
