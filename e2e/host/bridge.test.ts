@@ -2,11 +2,12 @@ import { execFileSync, spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { mkdir, readFile, readdir, readlink, realpath, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from 'vitest';
+import { afterEach, describe, expect, inject, it } from 'vitest';
 import type { WebDriver } from 'selenium-webdriver';
 import {
-  EXECUTABLE,
   appDrawn,
+  drawnProgramForTheBlock,
+  EXECUTABLE,
   type HostRun,
   launchHost,
   makeProfile,
@@ -64,28 +65,18 @@ const saveDialog = {
 };
 
 describe('the bridge in the real host', () => {
-  let profile: Profile;
-  let run: HostRun;
   let downloads: string;
-
-  beforeAll(async () => {
-    profile = await makeProfile();
+  const program = drawnProgramForTheBlock(display, async (profile) => {
     downloads = await withDownloadFolder(profile);
-    run = await launchHost(profile, display);
-    await appDrawn(run.driver);
-  });
-  afterAll(async () => {
-    await run?.stop();
-    await profile?.remove();
   });
 
   it('saves through the real dialog: exam.pdf proposed in the downloads, on disk', async () => {
-    await startCommand(run.driver, 'proposed', 'Dialog', saveDialog);
+    await startCommand(program.run.driver, 'proposed', 'Dialog', saveDialog);
     answerSaveDialog({ key: 'Return' });
     const chosen = join(downloads, 'exam.pdf');
-    expect(await outcomeOf(run.driver, 'proposed')).toEqual({ result: chosen });
+    expect(await outcomeOf(program.run.driver, 'proposed')).toEqual({ result: chosen });
 
-    const written = await command(run.driver, 'Fs', {
+    const written = await command(program.run.driver, 'Fs', {
       cmd: 'writeFile',
       path: chosen,
       contents: PDF_BYTES.toString('base64'),
@@ -95,14 +86,14 @@ describe('the bridge in the real host', () => {
   });
 
   it('writes to a path typed into the dialog; a list of byte values writes the same', async () => {
-    const folder = join(profile.home, 'class 3');
+    const folder = join(program.profile.home, 'class 3');
     await mkdir(folder);
     const typed = join(folder, 'answers.pdf');
-    await startCommand(run.driver, 'typed', 'Dialog', saveDialog);
+    await startCommand(program.run.driver, 'typed', 'Dialog', saveDialog);
     answerSaveDialog({ type: typed, key: 'Return' });
-    expect(await outcomeOf(run.driver, 'typed')).toEqual({ result: typed });
+    expect(await outcomeOf(program.run.driver, 'typed')).toEqual({ result: typed });
 
-    const written = await command(run.driver, 'Fs', {
+    const written = await command(program.run.driver, 'Fs', {
       cmd: 'writeFile',
       path: typed,
       contents: [...PDF_BYTES],
@@ -113,18 +104,18 @@ describe('the bridge in the real host', () => {
   });
 
   it('answers null when the dialog is cancelled', async () => {
-    await startCommand(run.driver, 'cancelled', 'Dialog', saveDialog);
+    await startCommand(program.run.driver, 'cancelled', 'Dialog', saveDialog);
     answerSaveDialog({ key: 'Escape' });
-    expect(await outcomeOf(run.driver, 'cancelled')).toEqual({ result: null });
+    expect(await outcomeOf(program.run.driver, 'cancelled')).toEqual({ result: null });
   });
 
   it('refuses to write a path no dialog returned, and one that steps up', async () => {
     const elsewhere = join(downloads, 'other.pdf');
     expect(
-      await command(run.driver, 'Fs', { cmd: 'writeFile', path: elsewhere, contents: 'JVBERg==' }),
+      await command(program.run.driver, 'Fs', { cmd: 'writeFile', path: elsewhere, contents: 'JVBERg==' }),
     ).toEqual({ error: `path not allowed on the configured scope: ${elsewhere}` });
     expect(
-      await command(run.driver, 'Fs', {
+      await command(program.run.driver, 'Fs', {
         cmd: 'writeFile',
         path: `${downloads}/../Downloads/exam.pdf`,
         contents: 'JVBERg==',
@@ -134,7 +125,7 @@ describe('the bridge in the real host', () => {
   });
 
   it('walks listeners last added first, and an unlistened one hears nothing more', async () => {
-    const heard = await run.driver.executeAsyncScript<unknown>(
+    const heard = await program.run.driver.executeAsyncScript<unknown>(
       `const done = arguments[arguments.length - 1];
        const heard = [];
        const call = (message) => new Promise((resolve, reject) => {
@@ -177,7 +168,7 @@ describe('the bridge in the real host', () => {
     const urgent = () =>
       execFileSync('xprop', ['-id', main, 'WM_HINTS'], { env }).toString().includes('urgency');
     const attention = (payload: object | null) =>
-      command(run.driver, 'Window', {
+      command(program.run.driver, 'Window', {
         cmd: 'manage',
         data: { label: 'main', cmd: { type: 'requestUserAttention', payload } },
       });
@@ -205,7 +196,7 @@ describe('the bridge in the real host', () => {
   });
 
   it('gives the key to the top frame only and drops a message without it', async () => {
-    const inFrame = await run.driver.executeAsyncScript<unknown>(
+    const inFrame = await program.run.driver.executeAsyncScript<unknown>(
       `const done = arguments[arguments.length - 1];
        const frame = document.createElement('iframe');
        frame.srcdoc = '<p>frame</p>';
@@ -213,21 +204,21 @@ describe('the bridge in the real host', () => {
        document.body.append(frame);`,
     );
     expect(inFrame).toBe('undefined');
-    expect(await run.driver.executeScript('return String(window.__ZINTARO__.invoke)')).not.toMatch(
+    expect(await program.run.driver.executeScript('return String(window.__ZINTARO__.invoke)')).not.toMatch(
       /[0-9a-f]{64}/,
     );
 
-    await run.driver.executeScript(
+    await program.run.driver.executeScript(
       `window._2001 = () => { window.__keyless = 'answered'; };
        window._2002 = window._2001;
        const relaunch = { cmd: 'relaunch' };
        window.webkit.messageHandlers.zintaro.postMessage(JSON.stringify(
          { cmd: 'invoke', callback: 2001, error: 2002, module: 'Process', message: relaunch }));`,
     );
-    await expect.poll(run.stderr).toContain('a message came without the invoke key');
-    expect(await run.driver.executeScript('return window.__keyless ?? null')).toBeNull();
+    await expect.poll(program.run.stderr).toContain('a message came without the invoke key');
+    expect(await program.run.driver.executeScript('return window.__keyless ?? null')).toBeNull();
     const stillRunning = new Promise((wake) => setTimeout(() => wake('running'), 500));
-    expect(await Promise.race([run.exit.then(() => 'ended'), stillRunning])).toBe('running');
+    expect(await Promise.race([program.run.exit.then(() => 'ended'), stillRunning])).toBe('running');
   });
 });
 

@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { Capabilities, WebDriver } from 'selenium-webdriver';
 import { Executor, HttpClient } from 'selenium-webdriver/http';
+import { afterAll, beforeAll } from 'vitest';
 import { testNetwork } from './testNetwork';
 
 export const ORIGIN = 'zintaro://app.localhost';
@@ -175,6 +176,25 @@ export async function appDrawn(driver: WebDriver) {
     20_000,
     'the application did not draw',
   );
+}
+
+/**
+ * One drawn program for the tests of a describe block: a fresh profile (given to `prepare` before
+ * the start), started and drawn before the first test, ended after the last.
+ */
+export function drawnProgramForTheBlock(display: string, prepare?: (profile: Profile) => Promise<void>) {
+  const held = {} as { profile: Profile; run: HostRun };
+  beforeAll(async () => {
+    held.profile = await makeProfile();
+    await prepare?.(held.profile);
+    held.run = await launchHost(held.profile, display);
+    await appDrawn(held.run.driver);
+  });
+  afterAll(async () => {
+    await held.run?.stop();
+    await held.profile?.remove();
+  });
+  return held;
 }
 
 export async function buttonTexts(driver: WebDriver): Promise<string[]> {

@@ -1,26 +1,15 @@
-import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
-import { appDrawn, type HostRun, launchHost, makeProfile, type Profile } from './hostRun';
+import { describe, expect, inject, it } from 'vitest';
+import { drawnProgramForTheBlock } from './hostRun';
 import { takeEscapes, testNetwork } from './testNetwork';
 
 const display = inject('display');
 
 describe("the real-host tests' network", () => {
-  let profile: Profile;
-  let run: HostRun;
-
-  beforeAll(async () => {
-    profile = await makeProfile();
-    run = await launchHost(profile, display);
-    await appDrawn(run.driver);
-  });
-  afterAll(async () => {
-    await run?.stop();
-    await profile?.remove();
-  });
+  const program = drawnProgramForTheBlock(display);
 
   it("sends the app's centre address to this file's centre and lets nothing else out", async () => {
     const { centre } = await testNetwork();
-    const outcomes = await run.driver.executeAsyncScript<string[]>(
+    const outcomes = await program.run.driver.executeAsyncScript<string[]>(
       `const done = arguments[arguments.length - 1];
        const outcome = (request) => request.then((r) => String(r.status), () => 'failed');
        Promise.all([

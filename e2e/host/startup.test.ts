@@ -2,21 +2,19 @@ import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { readdir, readFile } from 'node:fs/promises';
 import { basename, extname, join, resolve } from 'node:path';
-import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
+import { describe, expect, inject, it } from 'vitest';
 import { By } from 'selenium-webdriver';
 import mn from '../../app/i18n/catalogues/mn-mn.json';
 import {
-  EXECUTABLE,
-  ORIGIN,
-  SHIPPED_EXECUTABLE,
   accepts,
   appDrawn,
   buttonTexts,
+  drawnProgramForTheBlock,
+  EXECUTABLE,
   freePort,
-  type HostRun,
-  launchHost,
   makeProfile,
-  type Profile,
+  ORIGIN,
+  SHIPPED_EXECUTABLE,
 } from './hostRun';
 import { takeEscapes } from './testNetwork';
 
@@ -35,18 +33,7 @@ function onDisplay(command: string, ...args: string[]) {
 }
 
 describe('the started program', () => {
-  let profile: Profile;
-  let run: HostRun;
-
-  beforeAll(async () => {
-    profile = await makeProfile();
-    run = await launchHost(profile, display);
-    await appDrawn(run.driver);
-  });
-  afterAll(async () => {
-    await run?.stop();
-    await profile?.remove();
-  });
+  const program = drawnProgramForTheBlock(display);
 
   it('opens one centred 1024x720 window titled "ZinTaro Math" on the mode chooser', async () => {
     const windows = onDisplay('xdotool', 'search', '--onlyvisible', '--name', '^ZinTaro Math$')
@@ -60,8 +47,8 @@ describe('the started program', () => {
     expect(geometry).toContain(`Position: ${(+width - 1024) / 2},${(+height - 720) / 2}`);
     expect(onDisplay('xprop', '-id', window, '_NET_WM_ICON')).toContain('Icon (32 x 32)');
 
-    expect(await run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
-    expect(await buttonTexts(run.driver)).toContain(mn.student);
+    expect(await program.run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
+    expect(await buttonTexts(program.run.driver)).toContain(mn.student);
   });
 
   it.each([
@@ -73,7 +60,7 @@ describe('the started program', () => {
     ['/index.html?fresh=1#top', 'index.html', 'text/html'],
   ])('answers %s with the bytes of %s as %s, allowing its own origin', async (path, file, type) => {
     // The digest also shows the origin is a secure context: crypto.subtle exists only there.
-    const [status, contentType, allowedOrigin, digest] = await run.driver.executeAsyncScript<
+    const [status, contentType, allowedOrigin, digest] = await program.run.driver.executeAsyncScript<
       [number, string, string, string]
     >(
       `const done = arguments[arguments.length - 1];
@@ -90,7 +77,7 @@ describe('the started program', () => {
   });
 
   it('answers its own host name only', async () => {
-    const outcomes = await run.driver.executeAsyncScript<string[]>(
+    const outcomes = await program.run.driver.executeAsyncScript<string[]>(
       `const done = arguments[arguments.length - 1];
        const picture = (src) => new Promise((settle) => {
          const image = new Image();
@@ -110,34 +97,34 @@ describe('the started program', () => {
   it.each(['/fonts/Rubik-Regular.ttf', '/tones/beep.mp3'])(
     'stays on the application and saves nothing when %s is opened as a page',
     async (path) => {
-      await run.driver.get(`${ORIGIN}/`);
-      await appDrawn(run.driver);
-      await run.driver.executeScript('location.href = arguments[0]', path);
+      await program.run.driver.get(`${ORIGIN}/`);
+      await appDrawn(program.run.driver);
+      await program.run.driver.executeScript('location.href = arguments[0]', path);
       // Nothing to wait for when all goes well: give a navigation or a download time to show.
       await new Promise((wake) => setTimeout(wake, 2_000));
-      expect(await run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
-      expect(await buttonTexts(run.driver)).toContain(mn.student);
-      expect(await filesUnder(profile.home, basename(path, extname(path)))).toEqual([]);
+      expect(await program.run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
+      expect(await buttonTexts(program.run.driver)).toContain(mn.student);
+      expect(await filesUnder(program.profile.home, basename(path, extname(path)))).toEqual([]);
     },
   );
 
   it('refuses the download a link asks for', async () => {
-    await run.driver.executeScript(`
+    await program.run.driver.executeScript(`
       const link = Object.assign(document.createElement('a'), {
         id: 'download-link', href: '/fonts/Rubik-Bold.ttf', download: 'font.ttf' });
       link.textContent = 'download';
       document.body.prepend(link);`);
-    await run.driver.findElement(By.id('download-link')).click();
-    await run.driver.wait(
-      async () => run.stderr().includes(`Refused a download of ${ORIGIN}/fonts/Rubik-Bold.ttf`),
+    await program.run.driver.findElement(By.id('download-link')).click();
+    await program.run.driver.wait(
+      async () => program.run.stderr().includes(`Refused a download of ${ORIGIN}/fonts/Rubik-Bold.ttf`),
       10_000,
     );
-    expect(await filesUnder(profile.home, 'font')).toEqual([]);
-    expect(await run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
+    expect(await filesUnder(program.profile.home, 'font')).toEqual([]);
+    expect(await program.run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
   });
 
   it('lets the page start sound before any click', async () => {
-    const state = await run.driver.executeAsyncScript<string>(
+    const state = await program.run.driver.executeAsyncScript<string>(
       `const done = arguments[arguments.length - 1];
        const audio = new AudioContext();
        const tone = audio.createBufferSource();
@@ -150,17 +137,17 @@ describe('the started program', () => {
   });
 
   it('shows the application again when "/programs" is loaded afresh', async () => {
-    await run.driver.get(`${ORIGIN}/programs`);
-    await appDrawn(run.driver);
-    expect(await run.driver.getTitle()).toBe('ZinTaro Math');
-    expect(run.stderr()).toContain('Asset `programs` not found; fallback to programs.html');
+    await program.run.driver.get(`${ORIGIN}/programs`);
+    await appDrawn(program.run.driver);
+    expect(await program.run.driver.getTitle()).toBe('ZinTaro Math');
+    expect(program.run.stderr()).toContain('Asset `programs` not found; fallback to programs.html');
   });
 
   it('stays on its origin and opens outside addresses only in the system browser', async () => {
-    await run.driver.get(`${ORIGIN}/`);
-    await appDrawn(run.driver);
+    await program.run.driver.get(`${ORIGIN}/`);
+    await appDrawn(program.run.driver);
     // Pages open windows from a click; without one WebKit blocks window.open() by itself.
-    await run.driver.executeScript(`
+    await program.run.driver.executeScript(`
       const link = Object.assign(document.createElement('a'), {
         id: 'outside-link', href: 'https://example.org/from-link', target: '_blank' });
       const opener = Object.assign(document.createElement('button'), { id: 'opener' });
@@ -171,17 +158,17 @@ describe('the started program', () => {
       };
       document.body.prepend(link, opener);`);
     // Refused first: had the page left, the clicks below would find nothing.
-    await run.driver.executeScript("location.href = 'https://example.org/away'");
-    await run.driver.findElement(By.id('outside-link')).click();
-    await run.driver.findElement(By.id('opener')).click();
+    await program.run.driver.executeScript("location.href = 'https://example.org/away'");
+    await program.run.driver.findElement(By.id('outside-link')).click();
+    await program.run.driver.findElement(By.id('opener')).click();
 
-    await run.driver.wait(async () => (await profile.openedInBrowser()).length >= 2, 10_000);
-    expect((await profile.openedInBrowser()).sort()).toEqual([
+    await program.run.driver.wait(async () => (await program.profile.openedInBrowser()).length >= 2, 10_000);
+    expect((await program.profile.openedInBrowser()).sort()).toEqual([
       'https://example.org/from-link',
       'https://example.org/from-window-open',
     ]);
-    expect(await run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
-    expect(await run.driver.getAllWindowHandles()).toHaveLength(1);
+    expect(await program.run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
+    expect(await program.run.driver.getAllWindowHandles()).toHaveLength(1);
     // WebKit may open a connection to a navigation's host while the navigation is still being
     // decided; the test network refuses it, and no request for the page is made.
     expect(takeEscapes().filter((escape) => escape !== 'CONNECT example.org:443')).toEqual([]);

@@ -2,9 +2,9 @@ import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { By, until, type WebDriver } from 'selenium-webdriver';
-import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
+import { describe, expect, inject, it } from 'vitest';
 import { desktopOf, withDownloadFolder } from './desktop';
-import { appDrawn, type HostRun, launchHost, makeProfile, type Profile } from './hostRun';
+import { drawnProgramForTheBlock } from './hostRun';
 
 const display = inject('display');
 const { answerSaveDialog } = desktopOf(display);
@@ -74,23 +74,13 @@ const pages = (pdf: string) => Number(/^Pages:\s+(\d+)$/m.exec(execFileSync('pdf
 const text = (pdf: string) => execFileSync('pdftotext', ['-layout', pdf, '-']).toString();
 
 describe('worksheets in the real host', () => {
-  let profile: Profile;
-  let run: HostRun;
   let downloads: string;
-
-  beforeAll(async () => {
-    profile = await makeProfile();
+  const program = drawnProgramForTheBlock(display, async (profile) => {
     downloads = await withDownloadFolder(profile);
-    run = await launchHost(profile, display);
-    await appDrawn(run.driver);
-  });
-  afterAll(async () => {
-    await run?.stop();
-    await profile?.remove();
   });
 
   it('a multiplication worksheet of 30 and 25 problems is saved through the GTK dialog: 3 + 2 pages', async () => {
-    const { driver } = run;
+    const { driver } = program.run;
     await openWorksheet(driver, 'multiplication');
     await choose(driver, 1, 1, 30);
     await (await button(driver, 'Нэмэх')).click();
@@ -110,7 +100,7 @@ describe('worksheets in the real host', () => {
   });
 
   it('a live exam is played to its circles and its answer sheet saved where the teacher types', async () => {
-    const { driver } = run;
+    const { driver } = program.run;
     const row = { numberCount: 3, minDigit: 1, maxDigit: 2, speed: 0.5, numbers: allDigits };
     const exam = {
       additionSettings: [row, { ...row, numberCount: 4 }],
@@ -133,7 +123,7 @@ describe('worksheets in the real host', () => {
     expect(await back.getAttribute('data-played')).toBe('true');
 
     await (await button(driver, 'Хариу татах')).click();
-    const chosen = join(profile.home, 'answers.pdf');
+    const chosen = join(program.profile.home, 'answers.pdf');
     answerSaveDialog({ type: chosen, key: 'Return' });
     await waitForFile(chosen);
     expect(pages(chosen)).toBe(1);
