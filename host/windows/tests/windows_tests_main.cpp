@@ -10,17 +10,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <string>
 
-#include "instance/hand_over_listener.hpp"
-#include "instance/single_instance.hpp"
 #include "platform/windows/win32_text.hpp"
+#include "probe_copy.hpp"
 
 using namespace zintaro;
 using platform::windows::to_utf8;
@@ -58,36 +53,9 @@ int probe(int argc, wchar_t** argv) {
       ::CloseHandle(event);
     }
   }
-  const auto log = [](std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  };
-  const std::string identifier = to_utf8(argv[2]);
-  auto first = instance::settle_single_instance(identifier, argc > 3 ? to_utf8(argv[3]) : "", log);
-  if (!first) {
-    std::puts("handed over");
-    return 0;
-  }
-  std::puts(first->server ? "first" : "first, alone");
-  std::fflush(stdout);
-
   const std::wstring serve = variable(L"PROBE_SERVE");
-  const int wanted = serve.empty() ? 0 : std::stoi(serve);
-  std::mutex mutex;
-  std::condition_variable arrived;
-  int received = 0;
-  instance::HandOverListener listener(
-      std::move(first->server),
-      [&](std::string text) {
-        const std::scoped_lock lock(mutex);
-        std::printf("received %s\n", text.c_str());
-        std::fflush(stdout);
-        ++received;
-        arrived.notify_all();
-      },
-      log);
-  std::unique_lock lock(mutex);
-  return arrived.wait_for(lock, std::chrono::seconds(20), [&] { return received >= wanted; }) ? 0
-                                                                                              : 1;
+  return test_support::run_probe_copy(to_utf8(argv[2]), argc > 3 ? to_utf8(argv[3]) : "",
+                                      serve.empty() ? 0 : std::stoi(serve));
 }
 
 }  // namespace
