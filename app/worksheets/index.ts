@@ -5,7 +5,6 @@
 //            generateLiveExam(exercise, exam)   // one flashed row per settings row
 //            answerSheet(rows)                  // the answer sheet's data
 //   PDF:     await renderWorksheetPdf(data, { regular, medium, logo }, { onProgress })  // in a worker
-//            await buildWorksheetPdf(data, { regular, medium, logo }, { onProgress })   // on this thread
 //   screen:  <WorksheetScreen /> at "/teacher/exam", for `general.exercise`
 //
 // The resources are the bytes of the files at WORKSHEET_RESOURCE_PATHS. The PDF is drawn a few
@@ -27,12 +26,8 @@ export {
   type LiveExamExercise,
   type LiveExamRows,
 } from './liveExam';
-export {
-  WORKSHEET_RESOURCE_PATHS,
-  WorksheetRenderError,
-  buildWorksheetPdf,
-  type BuildOptions,
-} from './pdf/buildWorksheetPdf';
+export { WorksheetRenderError, type BuildOptions } from './pdf/renderError';
 export { renderWorksheetPdf } from './pdf/renderWorksheetPdf';
+export { WORKSHEET_RESOURCE_PATHS } from './screen/worksheetResources';
 export type { WorksheetResources } from './pdf/pdfCanvas';
 export { WorksheetScreen } from './screen/WorksheetScreen';

@@ -6,8 +6,9 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'no
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { FlashedRow, WorksheetData } from '../worksheetData';
-import { buildWorksheetPdf, WorksheetRenderError } from './buildWorksheetPdf';
+import { buildWorksheetPdf } from './buildWorksheetPdf';
 import { cm } from './geometry';
+import { WorksheetRenderError } from './renderError';
 
 // The fonts and the logo as the assets build provides them to the application.
 function served(path: string): Buffer {

@@ -1,29 +1,8 @@
-import type { TranslationKey } from '../../i18n';
 import type { WorksheetData } from '../worksheetData';
 import { documentPages } from './documents';
 import { nextTurn } from './nextTurn';
 import type { WorksheetResources } from './pdfCanvas';
-
-/** Where the application serves the files a worksheet embeds. */
-export const WORKSHEET_RESOURCE_PATHS = {
-  regular: '/fonts/Rubik-Regular.ttf',
-  medium: '/fonts/Rubik-Medium.ttf',
-  logo: '/images/logo2.png',
-} as const;
-
-export class WorksheetRenderError extends Error {
-  readonly translationKey: TranslationKey = 'error.worksheetRender';
-
-  constructor(cause: unknown) {
-    super('the worksheet could not be made', { cause });
-    this.name = 'WorksheetRenderError';
-  }
-}
-
-export interface BuildOptions {
-  /** Hears the share of pages drawn so far, from 0 to 1. */
-  readonly onProgress?: (share: number) => void;
-}
+import { type BuildOptions, WorksheetRenderError } from './renderError';
 
 /** Drawing time between two turns given to the rest of the page. */
 const SLICE_MS = 12;

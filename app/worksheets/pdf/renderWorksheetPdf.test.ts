@@ -49,7 +49,7 @@ afterEach(() => vi.unstubAllGlobals());
 // Fresh modules for every test, so each starts without a worker.
 const load = async () => ({
   render: (await import('./renderWorksheetPdf')).renderWorksheetPdf,
-  WorksheetRenderError: (await import('./buildWorksheetPdf')).WorksheetRenderError,
+  WorksheetRenderError: (await import('./renderError')).WorksheetRenderError,
 });
 
 test('documents asked for together share one worker and each hears only its own progress and bytes', async () => {

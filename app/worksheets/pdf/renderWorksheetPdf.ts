@@ -2,9 +2,9 @@
 // the drawing's short-lived garbage fills the worker's small heap, which is collected as it goes,
 // instead of growing the page's (bench/worksheet_pdf measures a peak several times lower on 10,000
 // problems). One worker serves every document of the run, so its code is compiled once.
-import { buildWorksheetPdf, WorksheetRenderError, type BuildOptions } from './buildWorksheetPdf';
 import type { WorksheetData } from '../worksheetData';
 import type { WorksheetResources } from './pdfCanvas';
+import { type BuildOptions, WorksheetRenderError } from './renderError';
 import type { RenderReply, RenderRequest } from './renderMessages';
 import RenderWorker from './renderWorker?worker&inline';
 
@@ -47,16 +47,12 @@ function startWorker(): Worker {
   return started;
 }
 
-/**
- * Makes a worksheet's PDF as buildWorksheetPdf does, in the worker. Where no worker can start
- * (the tests' document), it is drawn here, in slices.
- */
+/** Makes a worksheet's PDF as buildWorksheetPdf does, in the worker. */
 export function renderWorksheetPdf(
   data: WorksheetData,
   resources: WorksheetResources,
   { onProgress }: BuildOptions = {},
 ): Promise<Uint8Array> {
-  if (typeof Worker === 'undefined') return buildWorksheetPdf(data, resources, { onProgress });
   worker ??= startWorker();
   const id = ++lastId;
   const request: RenderRequest = { id, data, resources };

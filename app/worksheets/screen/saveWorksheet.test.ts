@@ -1,7 +1,7 @@
 // Saving through a stand-in host: the dialog's options, what is written, and every way it fails.
 import { type FakeCommand, type FakeHost, installFakeHost } from '../../test/fakeHost';
 import { serveAppFiles } from '../../test/servedFiles';
-import { WorksheetRenderError } from '../pdf/buildWorksheetPdf';
+import { WorksheetRenderError } from '../pdf/renderError';
 import type { WorksheetData } from '../worksheetData';
 import { saveWorksheet, WorksheetSaveError } from './saveWorksheet';
 

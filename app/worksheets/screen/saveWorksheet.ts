@@ -2,7 +2,7 @@
 import { hostAvailable } from '../../host/bridge';
 import { saveDialog, writeFile } from '../../host/commands';
 import type { TranslationKey } from '../../i18n';
-import { WorksheetRenderError } from '../pdf/buildWorksheetPdf';
+import { WorksheetRenderError } from '../pdf/renderError';
 import { renderWorksheetPdf } from '../pdf/renderWorksheetPdf';
 import type { WorksheetData } from '../worksheetData';
 import { loadWorksheetResources } from './worksheetResources';

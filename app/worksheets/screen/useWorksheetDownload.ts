@@ -3,7 +3,7 @@ import { useTranslation } from 'react-i18next';
 import type { TranslationKey } from '../../i18n';
 import { showMsg } from '../../store';
 import { useAppDispatch } from '../../store/hooks';
-import { WorksheetRenderError } from '../pdf/buildWorksheetPdf';
+import { WorksheetRenderError } from '../pdf/renderError';
 import type { WorksheetData } from '../worksheetData';
 import { saveWorksheet, WorksheetSaveError } from './saveWorksheet';
 

@@ -1,5 +1,11 @@
-import { WORKSHEET_RESOURCE_PATHS } from '../pdf/buildWorksheetPdf';
 import type { WorksheetResources } from '../pdf/pdfCanvas';
+
+/** Where the application serves the files a worksheet embeds. */
+export const WORKSHEET_RESOURCE_PATHS = {
+  regular: '/fonts/Rubik-Regular.ttf',
+  medium: '/fonts/Rubik-Medium.ttf',
+  logo: '/images/logo2.png',
+} as const;
 
 async function bytesAt(path: string): Promise<Uint8Array> {
   const response = await fetch(path);
