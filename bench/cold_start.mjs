@@ -4,11 +4,10 @@
 // The host is the test build (make host-test), the one that takes the probe from the environment.
 //   node bench/cold_start.mjs [pairs=10]   (BENCH_HOST=<executable> measures another test build)
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
-import { commandOf, processTree, pssKiB } from './processes.mjs';
+import { commandOf, freshHomeEnv, processTree, pssKiB } from './processes.mjs';
 
 const root = resolve(import.meta.dirname, '..');
 const probe = join(root, 'bench/first_draw.js');
@@ -19,17 +18,7 @@ const programs = {
 const pairs = Number(process.argv[2] ?? 10);
 
 async function startOnce(name) {
-  const home = mkdtempSync(join(tmpdir(), 'zintaro-bench-'));
-  const env = {
-    ...process.env,
-    HOME: home,
-    XDG_DATA_HOME: join(home, 'data'),
-    XDG_CACHE_HOME: join(home, 'cache'),
-    XDG_CONFIG_HOME: join(home, 'config'),
-    // Its own session folder, so a copy of the program running elsewhere is never handed the start.
-    XDG_RUNTIME_DIR: home,
-    ZINTARO_FIRST_DRAW_PROBE: probe,
-  };
+  const { home, env } = freshHomeEnv('zintaro-bench-', probe);
   const started = process.hrtime.bigint();
   const child = spawn(programs[name], [], { env, stdio: ['ignore', 'pipe', 'ignore'] });
   const exited = new Promise((done) => child.once('exit', done));

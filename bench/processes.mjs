@@ -1,5 +1,7 @@
 // The host's process tree and its memory, read from /proc.
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 function childrenOf(pid) {
   const children = [];
@@ -50,4 +52,22 @@ export function statusKiB(pid, field) {
 /** Starts the peak (VmHWM) afresh from the present resident size. */
 export function resetPeak(pid) {
   writeFileSync(`/proc/${pid}/clear_refs`, '5');
+}
+
+/**
+ * A fresh home for one start of a program with the first-draw probe: its own data folders, and its
+ * own session folder, so that a copy of the program running elsewhere is never handed the start.
+ */
+export function freshHomeEnv(prefix, probe) {
+  const home = mkdtempSync(join(tmpdir(), prefix));
+  const env = {
+    ...process.env,
+    HOME: home,
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+    XDG_RUNTIME_DIR: home,
+    ZINTARO_FIRST_DRAW_PROBE: probe,
+  };
+  return { home, env };
 }

@@ -5,11 +5,11 @@
 //   node bench/flasher/host_trace.mjs [count=100] [speeds=0.1,1]   (on a display; BENCH_HOST as in
 //   bench/cold_start.mjs)
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
 import { buildPage, out } from './bundle.mjs';
+import { freshHomeEnv } from '../processes.mjs';
 import { report } from './report.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
@@ -42,17 +42,9 @@ const runner = `
 const probe = join(out, 'host-probe.js');
 writeFileSync(probe, readFileSync(await buildPage(), 'utf8') + runner);
 
-const home = mkdtempSync(join(tmpdir(), 'zintaro-flash-'));
+const { home, env } = freshHomeEnv('zintaro-flash-', probe);
 const child = spawn(host, [], {
-  env: {
-    ...process.env,
-    HOME: home,
-    XDG_DATA_HOME: join(home, 'data'),
-    XDG_CACHE_HOME: join(home, 'cache'),
-    XDG_CONFIG_HOME: join(home, 'config'),
-    XDG_RUNTIME_DIR: home,
-    ZINTARO_FIRST_DRAW_PROBE: probe,
-  },
+  env,
   stdio: ['ignore', 'pipe', 'inherit'],
 });
 const exited = new Promise((done) => child.once('exit', done));
