@@ -2,6 +2,8 @@
 // way the host makes its own so that only the page differs: the same window size and placement, a
 // persistent data folder, painting without GL, autoplay allowed, the page served from a secure
 // private scheme, and the same first-draw probe (its path in ZINTARO_FIRST_DRAW_PROBE).
+// With BARE_START_PAGE and BARE_SITE_DIR it shows that page instead and serves every other address
+// from the folder: the benchmark's floor, the host's first screen as a static page with no script.
 #include <stdio.h>
 #include <string.h>
 #include <webkit2/webkit2.h>
@@ -35,16 +37,50 @@ static void install_probe(WebKitUserContentManager* content, const char* path) {
   g_signal_connect(content, "script-message-received::firstDraw", G_CALLBACK(on_first_draw), NULL);
 }
 
-static void serve_page(WebKitURISchemeRequest* request, gpointer data) {
-  GInputStream* stream = g_memory_input_stream_new_from_data(page, strlen(page), NULL);
-  WebKitURISchemeResponse* reply = webkit_uri_scheme_response_new(stream, strlen(page));
-  webkit_uri_scheme_response_set_content_type(reply, "text/html");
+static void finish(WebKitURISchemeRequest* request, gchar* body, gsize size, const char* type) {
+  GInputStream* stream = g_memory_input_stream_new_from_data(body, size, g_free);
+  WebKitURISchemeResponse* reply = webkit_uri_scheme_response_new(stream, size);
+  webkit_uri_scheme_response_set_content_type(reply, type);
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", "text/html");
+  soup_message_headers_append(headers, "Content-Type", type);
   webkit_uri_scheme_response_set_http_headers(reply, headers);
   webkit_uri_scheme_request_finish_with_response(request, reply);
   g_object_unref(reply);
   g_object_unref(stream);
+}
+
+// Whatever is not a file of the folder gets the start page, as the host does for its routes.
+static void serve_site(WebKitURISchemeRequest* request, const char* start_page, const char* site) {
+  gchar* file = g_build_filename(site, webkit_uri_scheme_request_get_path(request), NULL);
+  gchar* body = NULL;
+  gsize size = 0;
+  if (!g_file_test(file, G_FILE_TEST_IS_REGULAR) || !g_file_get_contents(file, &body, &size, NULL)) {
+    g_free(file);
+    file = g_strdup(start_page);
+    if (!g_file_get_contents(file, &body, &size, NULL)) {
+      GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "cannot read %s", file);
+      webkit_uri_scheme_request_finish_error(request, error);
+      g_error_free(error);
+      g_free(file);
+      return;
+    }
+  }
+  gchar* type = g_content_type_guess(file, NULL, 0, NULL);
+  gchar* mime = g_content_type_get_mime_type(type);
+  finish(request, body, size, mime != NULL ? mime : "application/octet-stream");
+  g_free(mime);
+  g_free(type);
+  g_free(file);
+}
+
+static void serve_page(WebKitURISchemeRequest* request, gpointer data) {
+  const char* start_page = g_getenv("BARE_START_PAGE");
+  const char* site = g_getenv("BARE_SITE_DIR");
+  if (start_page != NULL && site != NULL) {
+    serve_site(request, start_page, site);
+  } else {
+    finish(request, g_strdup(page), strlen(page), "text/html");
+  }
 }
 
 static WebKitWebContext* make_context(void) {

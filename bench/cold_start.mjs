@@ -1,34 +1,64 @@
 // Cold start to the first drawn screen (its fonts loaded, its pictures decoded, then painted) and
 // proportional memory at that moment: the host against a bare WebKitGTK window made with the same
-// web view settings, in pairs, each start with a fresh home folder.
+// web view settings, in turns, each start with a fresh home folder. A third program shows where the
+// floor is: the bare window showing the host's own first screen as a static page (its markup and
+// style rules as the host drew them, the same fonts, pictures and start page head, no script).
 // The host is the test build (make host-test), the one that takes the probe from the environment.
-//   node bench/cold_start.mjs [pairs=10]   (BENCH_HOST=<executable> measures another test build)
+//   node bench/cold_start.mjs [rounds=10]   (BENCH_HOST=<executable> measures another test build)
 import { spawn } from 'node:child_process';
-import { rmSync } from 'node:fs';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
 import { commandOf, freshHomeEnv, processTree, pssKiB } from './processes.mjs';
 
 const root = resolve(import.meta.dirname, '..');
 const probe = join(root, 'bench/first_draw.js');
+const site = join(root, 'build/site');
+const floorPage = join(root, 'build/bench/floor.html');
+const bare = join(root, 'build/bench/bare_window');
 const programs = {
-  host: process.env.BENCH_HOST ?? join(root, 'build/host-test/zintaro-math'),
-  bare: join(root, 'build/bench/bare_window'),
+  host: { command: process.env.BENCH_HOST ?? join(root, 'build/host-test/zintaro-math') },
+  bare: { command: bare },
+  floor: { command: bare, env: { BARE_START_PAGE: floorPage, BARE_SITE_DIR: site } },
 };
-const pairs = Number(process.argv[2] ?? 10);
+const names = Object.keys(programs);
+const rounds = Number(process.argv[2] ?? 10);
 
-async function startOnce(name) {
+// The start page with its script left out and the drawn screen put in its place.
+function writeFloorPage({ root: markup, css }) {
+  const start = readFileSync(join(site, 'index.html'), 'utf8');
+  const page = start
+    .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '')
+    .replace('</head>', () => `<style>${css}</style></head>`)
+    .replace(/<div id="root"><\/div>/, () => markup);
+  if (!page.includes(markup)) throw new Error('floor: the start page has no empty root to fill');
+  writeFileSync(floorPage, page);
+}
+
+// keepScreen: also wait for the drawn screen itself and make the floor page of it.
+async function startOnce(name, { keepScreen = false } = {}) {
   const { home, env } = freshHomeEnv('zintaro-bench-', probe);
+  const { command, env: own = {} } = programs[name];
   const started = process.hrtime.bigint();
-  const child = spawn(programs[name], [], { env, stdio: ['ignore', 'pipe', 'ignore'] });
+  const child = spawn(command, [], { env: { ...env, ...own }, stdio: ['ignore', 'pipe', 'ignore'] });
   const exited = new Promise((done) => child.once('exit', done));
   const drawn = await new Promise((done, fail) => {
     const timer = setTimeout(() => fail(new Error(`${name}: no first draw within 30 s`)), 30_000);
+    let first = null;
+    let screenKept = !keepScreen;
     createInterface({ input: child.stdout }).on('line', (line) => {
       const match = /^first-drawn (\d+) (.*)$/.exec(line);
-      if (match) {
+      if (!match) return;
+      const message = JSON.parse(match[2]);
+      if (!message.screen) {
+        first = { at: BigInt(match[1]) * 1000n, page: message };
+      } else if (keepScreen) {
+        writeFloorPage(message.screen);
+        screenKept = true;
+      }
+      if (first && screenKept) {
         clearTimeout(timer);
-        done({ at: BigInt(match[1]) * 1000n, page: JSON.parse(match[2]) });
+        done(first);
       }
     });
     child.once('exit', () => fail(new Error(`${name} ended before drawing`)));
@@ -70,33 +100,35 @@ const median = (values) => {
 const totalMiB = (memory) => memory.reduce((sum, p) => sum + p.pss, 0) / 1024;
 const fixed = (value, digits = 0) => value.toFixed(digits).padStart(9);
 
-// One pair first, not counted, so both programs start from the same warm file cache.
-await startOnce('host');
+// One round first, not counted, so all start from the same warm file cache; the host's first start
+// also gives the floor its page.
+await startOnce('host', { keepScreen: true });
 await startOnce('bare');
+await startOnce('floor');
 
 const rows = [];
-for (let i = 0; i < pairs; i++) {
-  // Alternate which goes first so neither profits from the other's leftovers.
-  const order = i % 2 ? ['bare', 'host'] : ['host', 'bare'];
-  const pair = {};
-  for (const name of order) pair[name] = await startOnce(name);
-  rows.push(pair);
+for (let i = 0; i < rounds; i++) {
+  // Each program goes first in turn, so none profits from the others' leftovers.
+  const order = names.map((_, k) => names[(i + k) % names.length]);
+  const round = {};
+  for (const name of order) round[name] = await startOnce(name);
+  rows.push(round);
 }
 
-console.log('run   host ms   bare ms     ratio  host MiB  bare MiB   (first drawn screen; PSS)');
-rows.forEach(({ host, bare }, i) =>
-  console.log(
-    `${String(i + 1).padStart(3)}${fixed(host.ms)}${fixed(bare.ms)}${fixed(host.ms / bare.ms, 2)}` +
-      `${fixed(totalMiB(host.memory))}${fixed(totalMiB(bare.memory))}`,
-  ),
+const ratioOf = (name) => median(rows.map((row) => row[name].ms / row.bare.ms));
+const medianOf = (name, measure) => median(rows.map((row) => measure(row[name])));
+console.log('(first drawn screen: ms since start; PSS of all processes in MiB; ratio to the bare window)');
+console.log('run   host ms   bare ms  floor ms     ratio     floor  host MiB  bare MiB floor MiB');
+const line = (label, ms, mib) =>
+  `${label}${names.map((name) => fixed(ms(name))).join('')}${fixed(ms('host') / ms('bare'), 2)}` +
+  `${fixed(ms('floor') / ms('bare'), 2)}${names.map((name) => fixed(mib(name))).join('')}`;
+rows.forEach((row, i) =>
+  console.log(line(String(i + 1).padStart(3), (name) => row[name].ms, (name) => totalMiB(row[name].memory))),
 );
-const ratio = median(rows.map(({ host, bare }) => host.ms / bare.ms));
 console.log(
-  `med${fixed(median(rows.map((r) => r.host.ms)))}${fixed(median(rows.map((r) => r.bare.ms)))}` +
-    `${fixed(ratio, 2)}${fixed(median(rows.map((r) => totalMiB(r.host.memory))))}` +
-    `${fixed(median(rows.map((r) => totalMiB(r.bare.memory))))}`,
+  line('med', (name) => medianOf(name, (run) => run.ms), (name) => medianOf(name, (run) => totalMiB(run.memory))),
 );
-for (const name of ['host', 'bare']) {
+for (const name of names) {
   const byCommand = {};
   for (const row of rows) {
     for (const { command, pss } of row[name].memory) (byCommand[command] ??= []).push(pss / 1024);
@@ -104,10 +136,13 @@ for (const name of ['host', 'bare']) {
   const parts = Object.entries(byCommand).map(([command, mib]) => `${command} ${median(mib).toFixed(0)}`);
   console.log(`${name} processes, median MiB: ${parts.join(', ')}`);
 }
-for (const name of ['host', 'bare']) {
+for (const name of names) {
   const phases = Object.keys(rows[0][name].phases).map(
     (phase) => `${phase} ${median(rows.map((row) => row[name].phases[phase])).toFixed(0)}`,
   );
   console.log(`${name} phases, median ms: ${phases.join(', ')}`);
 }
-console.log(`median start-up ratio ${ratio.toFixed(2)} (target <= 1.2)`);
+console.log(
+  `median start-up ratio ${ratioOf('host').toFixed(2)} (target <= 1.2); ` +
+    `the same screen as a static page with no script (the floor): ${ratioOf('floor').toFixed(2)}`,
+);

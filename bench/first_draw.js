@@ -1,7 +1,9 @@
 // Injected by the benchmark: reports the first drawn screen as the user sees it: #root has content,
 // the fonts it uses have loaded, its pictures (<img> and CSS backgrounds) are decoded, and two
 // frames have been painted since. Posts the page's own timings (ms since navigation start) to
-// "firstDraw", which the host's test build and the bare window both listen on.
+// "firstDraw", which the host's test build and the bare window both listen on, and then the screen
+// itself ({ screen: { root, css } }: the root's markup and the page's own style rules), from which
+// the benchmark makes the same screen as a static page.
 (() => {
   let ready = null;
   document.addEventListener('DOMContentLoaded', () => (ready = performance.now()));
@@ -42,6 +44,14 @@
     const response = page?.responseEnd ?? 0;
     const timings = { response, ready: ready ?? content, content, fonts, pictures, frame, drawn, broken };
     window.webkit.messageHandlers.firstDraw.postMessage(JSON.stringify(timings));
+    window.webkit.messageHandlers.firstDraw.postMessage(JSON.stringify({ screen: screenOf(root) }));
+  };
+
+  // Rules inserted by script live in the style sheets that have no address of their own.
+  const screenOf = (root) => {
+    const inline = [...document.styleSheets].filter((sheet) => !sheet.href);
+    const css = inline.flatMap((sheet) => [...sheet.cssRules].map((rule) => rule.cssText)).join('\n');
+    return { root: root.outerHTML, css };
   };
 
   const observer = new MutationObserver(() => {
