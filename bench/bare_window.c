@@ -54,7 +54,8 @@ static void serve_site(WebKitURISchemeRequest* request, const char* start_page, 
   gchar* file = g_build_filename(site, webkit_uri_scheme_request_get_path(request), NULL);
   gchar* body = NULL;
   gsize size = 0;
-  if (!g_file_test(file, G_FILE_TEST_IS_REGULAR) || !g_file_get_contents(file, &body, &size, NULL)) {
+  if (!g_file_test(file, G_FILE_TEST_IS_REGULAR) ||
+      !g_file_get_contents(file, &body, &size, NULL)) {
     g_free(file);
     file = g_strdup(start_page);
     if (!g_file_get_contents(file, &body, &size, NULL)) {
