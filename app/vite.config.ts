@@ -1,22 +1,58 @@
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import react from '@vitejs/plugin-react';
+import { build, type Plugin } from 'vite';
 import { defineConfig } from 'vitest/config';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const rootPackage = JSON.parse(readFileSync(new URL('../package.json', import.meta.url), 'utf8'));
 
+const PACKED_WORKER = '?packed-worker';
+
+/**
+ * `import source from './entry?packed-worker'` gives the entry bundled as one ES module, minified,
+ * gzip-compressed and Base64-encoded: a worker that rides in the application's one script costs the
+ * page a quarter of its bytes to parse at start-up.
+ */
+function packedWorker(): Plugin {
+  return {
+    name: 'packed-worker',
+    enforce: 'pre',
+    async resolveId(source, importer) {
+      if (!source.endsWith(PACKED_WORKER)) return null;
+      const entry = await this.resolve(source.slice(0, -PACKED_WORKER.length), importer, { skipSelf: true });
+      return entry && entry.id + PACKED_WORKER;
+    },
+    async load(id) {
+      if (!id.endsWith(PACKED_WORKER)) return null;
+      const result = await build({
+        configFile: false,
+        logLevel: 'warn',
+        build: {
+          write: false,
+          minify: true,
+          rolldownOptions: { input: id.slice(0, -PACKED_WORKER.length), output: { format: 'es', codeSplitting: false } },
+        },
+      });
+      const [output] = Array.isArray(result) ? result : [result];
+      if (!('output' in output)) throw new Error(`packed worker ${id}: the build gave no output`);
+      const chunks = output.output.filter((file) => file.type === 'chunk');
+      if (chunks.length !== 1) throw new Error(`packed worker ${id}: ${chunks.length} chunks, one expected`);
+      for (const file of chunks[0].moduleIds) this.addWatchFile(file);
+      return `export default ${JSON.stringify(gzipSync(chunks[0].code, { level: 9 }).toString('base64'))};`;
+    },
+  };
+}
+
 export default defineConfig({
   root: here,
   // Pictures, tones, fonts and global.css are produced by the assets build into build/public.
   publicDir: `${here}../build/public`,
-  plugins: [react()],
+  plugins: [react(), packedWorker()],
   define: {
     __APP_VERSION__: JSON.stringify(rootPackage.version),
   },
-  // The worksheet worker is one module inlined in the application's script, so pdfkit inside it
-  // knows its own address and never asks for a chunk beside it.
-  worker: { format: 'es', rolldownOptions: { output: { codeSplitting: false } } },
   build: {
     outDir: `${here}../build/site`,
     emptyOutDir: true,

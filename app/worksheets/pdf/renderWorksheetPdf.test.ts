@@ -30,7 +30,14 @@ class StandInWorker extends EventTarget {
   }
 }
 
-vi.mock('./renderWorker?worker&inline', () => ({ default: StandInWorker }));
+// Unpacking the worker's code fails while this holds an error.
+let unpackFailure: Error | null = null;
+vi.mock('./packedRenderWorker', () => ({
+  createRenderWorker: async () => {
+    if (unpackFailure) throw unpackFailure;
+    return new StandInWorker();
+  },
+}));
 
 const sheet: WorksheetData = { kind: 'multiplication', problems: [{ number1: 12n, number2: 3n }], answers: [36n] };
 const resources: WorksheetResources = {
@@ -42,9 +49,14 @@ const resources: WorksheetResources = {
 beforeEach(() => {
   vi.resetModules();
   StandInWorker.started = [];
-  vi.stubGlobal('Worker', StandInWorker);
+  unpackFailure = null;
 });
-afterEach(() => vi.unstubAllGlobals());
+
+// The worker starts once its code is unpacked, a few turns after the first document is asked for.
+const started = async (count: number) => {
+  await vi.waitFor(() => expect(StandInWorker.started).toHaveLength(count));
+  return StandInWorker.started[count - 1];
+};
 
 // Fresh modules for every test, so each starts without a worker.
 const load = async () => ({
@@ -57,8 +69,9 @@ test('documents asked for together share one worker and each hears only its own 
   const progress: Record<string, number[]> = { first: [], second: [] };
   const first = render(sheet, resources, { onProgress: (share) => progress.first.push(share) });
   const second = render(sheet, resources, { onProgress: (share) => progress.second.push(share) });
+  const worker = await started(1);
+  await vi.waitFor(() => expect(worker.requests).toHaveLength(2));
   expect(StandInWorker.started).toHaveLength(1);
-  const [worker] = StandInWorker.started;
   const [one, two] = worker.requests.map((request) => request.id);
   expect(one).not.toBe(two);
   expect(worker.requests[0]).toMatchObject({ data: sheet, resources });
@@ -76,7 +89,8 @@ test('documents asked for together share one worker and each hears only its own 
 test('a document the worker could not draw rejects with a render error carrying its text', async () => {
   const { render, WorksheetRenderError } = await load();
   const document = render(sheet, resources);
-  const [worker] = StandInWorker.started;
+  const worker = await started(1);
+  await vi.waitFor(() => expect(worker.requests).toHaveLength(1));
   worker.reply({ id: worker.requests[0].id, error: 'RangeError: bad glyph' });
   const error = await document.catch((caught: unknown) => caught);
   expect(error).toBeInstanceOf(WorksheetRenderError);
@@ -86,7 +100,7 @@ test('a document the worker could not draw rejects with a render error carrying 
 test('a worker that fails rejects every document it holds, and the next document starts another', async () => {
   const { render, WorksheetRenderError } = await load();
   const documents = Promise.allSettled([render(sheet, resources), render(sheet, resources)]);
-  const [broken] = StandInWorker.started;
+  const broken = await started(1);
   broken.fail('out of memory');
   for (const outcome of await documents) {
     expect(outcome.status === 'rejected' && outcome.reason).toBeInstanceOf(WorksheetRenderError);
@@ -94,8 +108,24 @@ test('a worker that fails rejects every document it holds, and the next document
   expect(broken.terminated).toBe(true);
 
   const next = render(sheet, resources);
-  expect(StandInWorker.started).toHaveLength(2);
-  const [, fresh] = StandInWorker.started;
+  const fresh = await started(2);
+  await vi.waitFor(() => expect(fresh.requests).toHaveLength(1));
   fresh.reply({ id: fresh.requests[0].id, bytes: new Uint8Array([3]) });
   await expect(next).resolves.toEqual(new Uint8Array([3]));
+});
+
+test('a worker whose code cannot be unpacked fails the documents waiting for it, and the next one tries again', async () => {
+  const { render, WorksheetRenderError } = await load();
+  unpackFailure = new TypeError('incorrect header check');
+  const documents = await Promise.allSettled([render(sheet, resources), render(sheet, resources)]);
+  for (const outcome of documents) {
+    expect(outcome.status === 'rejected' && outcome.reason).toBeInstanceOf(WorksheetRenderError);
+  }
+
+  unpackFailure = null;
+  const next = render(sheet, resources);
+  const worker = await started(1);
+  await vi.waitFor(() => expect(worker.requests).toHaveLength(1));
+  worker.reply({ id: worker.requests[0].id, bytes: new Uint8Array([4]) });
+  await expect(next).resolves.toEqual(new Uint8Array([4]));
 });

@@ -6,7 +6,7 @@ import type { WorksheetData } from '../worksheetData';
 import type { WorksheetResources } from './pdfCanvas';
 import { type BuildOptions, WorksheetRenderError } from './renderError';
 import type { RenderReply, RenderRequest } from './renderMessages';
-import RenderWorker from './renderWorker?worker&inline';
+import { createRenderWorker } from './packedRenderWorker';
 
 interface Job {
   readonly resolve: (bytes: Uint8Array) => void;
@@ -15,7 +15,7 @@ interface Job {
 }
 
 const jobs = new Map<number, Job>();
-let worker: Worker | undefined;
+let worker: Promise<Worker> | undefined;
 let lastId = 0;
 
 function settle(reply: RenderReply) {
@@ -34,15 +34,19 @@ function settle(reply: RenderReply) {
   }
 }
 
-function startWorker(): Worker {
-  const started = new RenderWorker();
+/** Fails every document waiting for the worker; the next document starts a new one. */
+function failAll(cause: unknown) {
+  worker = undefined;
+  for (const job of jobs.values()) job.reject(new WorksheetRenderError(cause));
+  jobs.clear();
+}
+
+async function startWorker(): Promise<Worker> {
+  const started = await createRenderWorker();
   started.addEventListener('message', ({ data }: MessageEvent<RenderReply>) => settle(data));
-  // A worker that cannot run fails every document it holds; the next document starts a new one.
   started.addEventListener('error', (event) => {
     started.terminate();
-    worker = undefined;
-    for (const job of jobs.values()) job.reject(new WorksheetRenderError(new Error(event.message)));
-    jobs.clear();
+    failAll(new Error(event.message));
   });
   return started;
 }
@@ -53,11 +57,11 @@ export function renderWorksheetPdf(
   resources: WorksheetResources,
   { onProgress }: BuildOptions = {},
 ): Promise<Uint8Array> {
-  worker ??= startWorker();
+  const running = (worker ??= startWorker());
   const id = ++lastId;
   const request: RenderRequest = { id, data, resources };
   return new Promise((resolve, reject) => {
     jobs.set(id, { resolve, reject, onProgress });
-    worker!.postMessage(request);
+    running.then((started) => started.postMessage(request), failAll);
   });
 }
