@@ -1,8 +1,8 @@
 import { faChevronLeft } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import ButtonBase from '@mui/material/ButtonBase';
 import Typography from '@mui/material/Typography';
 import { useNavigate } from 'react-router-dom';
+import { Icon } from './Icon';
 import { lipShadow } from './themes';
 
 export interface BackButtonProps {
@@ -28,7 +28,7 @@ export function BackButton({ title, onBack }: BackButtonProps) {
         boxShadow: lipShadow('#fff'),
       }}
     >
-      <FontAwesomeIcon icon={faChevronLeft} />
+      <Icon icon={faChevronLeft} />
       {title && <Typography variant="header">{title}</Typography>}
     </ButtonBase>
   );

@@ -1,6 +1,6 @@
 import { faCircleNotch } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Box from '@mui/material/Box';
+import { Icon } from './Icon';
 
 /** Covers its (positioned) parent with a spinner; dark adds a backdrop. */
 export function LoadingOverlay({ variant = 'dark' }: { variant?: 'light' | 'dark' }) {
@@ -20,7 +20,7 @@ export function LoadingOverlay({ variant = 'dark' }: { variant?: 'light' | 'dark
         fontSize: 40,
       }}
     >
-      <FontAwesomeIcon icon={faCircleNotch} spin />
+      <Icon icon={faCircleNotch} spin />
     </Box>
   );
 }

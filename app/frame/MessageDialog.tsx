@@ -1,5 +1,4 @@
 import { faCircleCheck, faCircleExclamation } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Dialog from '@mui/material/Dialog';
 import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
@@ -8,6 +7,7 @@ import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
 import { hideMsg, type MessageType } from '../store';
 import { useAppDispatch, useAppSelector } from '../store/hooks';
+import { Icon } from './Icon';
 import { PrimaryButton } from './PrimaryButton';
 
 export interface LocalMessageProps {
@@ -65,7 +65,7 @@ function MessageBox({ open, type, desc, onClose }: LocalMessageProps) {
     <Dialog open={open} aria-labelledby="message-dialog-title">
       <Stack alignItems="center" spacing={3} sx={{ textAlign: 'center' }}>
         <Typography component="span" sx={{ fontSize: 56, color: look.color, lineHeight: 1 }}>
-          <FontAwesomeIcon icon={look.icon} />
+          <Icon icon={look.icon} />
         </Typography>
         <Typography id="message-dialog-title" variant="title1">
           {t(look.titleKey)}

@@ -1,8 +1,8 @@
 import { faCircleNotch } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import ButtonBase from '@mui/material/ButtonBase';
 import { useTheme } from '@mui/material/styles';
 import Typography from '@mui/material/Typography';
+import { Icon } from './Icon';
 import { lipShadow } from './themes';
 
 export interface PrimaryButtonProps {
@@ -52,7 +52,7 @@ export function PrimaryButton({
       }}
     >
       {loading ? (
-        <FontAwesomeIcon icon={faCircleNotch} spin aria-label={title} />
+        <Icon icon={faCircleNotch} spin aria-label={title} />
       ) : (
         <Typography variant="button" sx={{ textTransform: 'uppercase' }}>
           {title}

@@ -1,11 +1,11 @@
 import { faCircleExclamation } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
 import { Component, type ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useLocation, useNavigate } from 'react-router-dom';
 import { HeaderBar } from './HeaderBar';
+import { Icon } from './Icon';
 import { PageLayout } from './PageLayout';
 import { PrimaryButton } from './PrimaryButton';
 
@@ -45,7 +45,7 @@ function ScreenFailure() {
     <PageLayout header={<HeaderBar />}>
       <Stack alignItems="center" spacing={3} sx={{ m: 'auto', width: 450, textAlign: 'center' }}>
         <Typography component="span" sx={{ fontSize: 64, color: 'warning.main', lineHeight: 1 }}>
-          <FontAwesomeIcon icon={faCircleExclamation} />
+          <Icon icon={faCircleExclamation} />
         </Typography>
         <Typography variant="title1" component="p">
           {t('error.screenFailed')}

@@ -3,6 +3,7 @@ export { CHARACTERS } from './characters';
 export { ConfirmDialog, type ConfirmDialogProps } from './ConfirmDialog';
 export { EmptyState } from './EmptyState';
 export { HeaderBar } from './HeaderBar';
+export { Icon, type IconDefinition } from './Icon';
 export { LoadingOverlay } from './LoadingOverlay';
 export { MessageDialog, type LocalMessageProps, type MessageDialogProps } from './MessageDialog';
 export { ModeThemeProvider } from './ModeThemeProvider';

@@ -1,6 +1,6 @@
 import { faCheck, faXmark } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Box from '@mui/material/Box';
+import { Icon } from '../../frame';
 
 export const verdictColour = (correct: boolean) => (correct ? 'success.main' : 'error.main');
 
@@ -12,7 +12,7 @@ export function ResultMark({ correct, size = 20 }: { correct: boolean; size?: nu
       data-verdict={correct ? 'correct' : 'wrong'}
       sx={{ color: verdictColour(correct), fontSize: size, display: 'inline-flex', width: size, justifyContent: 'center' }}
     >
-      <FontAwesomeIcon icon={correct ? faCheck : faXmark} />
+      <Icon icon={correct ? faCheck : faXmark} />
     </Box>
   );
 }

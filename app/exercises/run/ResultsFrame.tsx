@@ -1,12 +1,11 @@
 import { faCheck, faClock, faXmark } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Box from '@mui/material/Box';
 import Card from '@mui/material/Card';
 import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
 import { useEffect, type ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
-import { BackButton, HeaderBar, PageLayout, PrimaryButton } from '../../frame';
+import { BackButton, HeaderBar, Icon, PageLayout, PrimaryButton } from '../../frame';
 import { useAppSelector } from '../../store';
 import { useRecordFinishedRun, type ResultCounts } from './recordFinishedRun';
 
@@ -26,7 +25,7 @@ function Count({ icon, colour, label }: { icon: typeof faCheck; colour: string; 
   return (
     <Stack direction="row" alignItems="center" spacing={1.5}>
       <Box component="span" sx={{ color: colour, fontSize: 18, display: 'inline-flex' }}>
-        <FontAwesomeIcon icon={icon} />
+        <Icon icon={icon} />
       </Box>
       <Typography variant="exerciseValue" sx={{ color: 'grey.A100' }}>
         {label}

@@ -1,11 +1,10 @@
 import { faXmark } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Box from '@mui/material/Box';
 import ButtonBase from '@mui/material/ButtonBase';
 import Typography from '@mui/material/Typography';
 import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
-import { BackButton, HeaderBar, lipShadow } from '../../frame';
+import { BackButton, HeaderBar, Icon, lipShadow } from '../../frame';
 
 export interface RunHeaderProps {
   /** Centred across the whole header, e.g. a problem counter. */
@@ -34,7 +33,7 @@ export function RunHeader({ center, onFinish }: RunHeaderProps) {
           }}
         >
           <Typography variant="header">{t('finish')}</Typography>
-          <FontAwesomeIcon icon={faXmark} />
+          <Icon icon={faXmark} />
         </ButtonBase>
       </HeaderBar>
       {center && (

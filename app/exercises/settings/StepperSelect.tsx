@@ -1,5 +1,4 @@
 import { faArrowLeft, faArrowRight, faMinus, faPlus } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Box from '@mui/material/Box';
 import ButtonBase from '@mui/material/ButtonBase';
 import MenuItem from '@mui/material/MenuItem';
@@ -8,7 +7,7 @@ import Typography from '@mui/material/Typography';
 import { useId } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { TranslationKey } from '../../i18n';
-import { lipShadow } from '../../frame';
+import { Icon, lipShadow } from '../../frame';
 import { SoundEffects } from '../sound/SoundEffects';
 import { NO_LIMIT_TEXT, type StepperOption } from './options';
 
@@ -69,7 +68,7 @@ export function StepperSelect<T extends string | number>({
           };
         }}
       >
-        <FontAwesomeIcon icon={ICONS[buttons][direction]} />
+        <Icon icon={ICONS[buttons][direction]} />
       </ButtonBase>
     );
   };

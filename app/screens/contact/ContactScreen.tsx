@@ -1,14 +1,12 @@
-import type { IconDefinition } from '@fortawesome/fontawesome-svg-core';
 import { faFacebook } from '@fortawesome/free-brands-svg-icons';
 import { faEnvelope, faPhone } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Box from '@mui/material/Box';
 import ButtonBase from '@mui/material/ButtonBase';
 import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
 import type { TranslationKey } from '../../i18n';
-import { BackButton, HeaderBar, PageLayout, TitledCard } from '../../frame';
+import { BackButton, HeaderBar, Icon, PageLayout, TitledCard, type IconDefinition } from '../../frame';
 
 interface ContactEntry {
   icon: IconDefinition;
@@ -30,7 +28,7 @@ function ContactRow({ icon, title, value }: ContactEntry) {
   return (
     <Stack direction="row" alignItems="center" spacing={3}>
       <Box sx={{ width: 40, fontSize: 32, color: 'grey.400', textAlign: 'center' }}>
-        <FontAwesomeIcon icon={icon} />
+        <Icon icon={icon} />
       </Box>
       <Box>
         <Typography variant="title3">{t(title)}</Typography>

@@ -1,5 +1,4 @@
 import { faChevronDown } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Accordion from '@mui/material/Accordion';
 import AccordionDetails from '@mui/material/AccordionDetails';
 import AccordionSummary from '@mui/material/AccordionSummary';
@@ -8,7 +7,7 @@ import Typography from '@mui/material/Typography';
 import { useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { TranslationKey } from '../../i18n';
-import { BackButton, HeaderBar, PageLayout, TitledCard } from '../../frame';
+import { BackButton, HeaderBar, Icon, PageLayout, TitledCard } from '../../frame';
 
 /** Questions and their answers, in the order shown. */
 export const HELP_ENTRIES: readonly { question: TranslationKey; answer: TranslationKey }[] = [
@@ -41,7 +40,7 @@ export function HelpScreen() {
             <AccordionSummary
               expandIcon={
                 <Box component="span" sx={{ color: 'grey.500', fontSize: 14 }}>
-                  <FontAwesomeIcon icon={faChevronDown} />
+                  <Icon icon={faChevronDown} />
                 </Box>
               }
               sx={{ px: 0 }}

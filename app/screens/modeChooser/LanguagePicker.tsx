@@ -1,9 +1,9 @@
 import { faChevronDown } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Box from '@mui/material/Box';
 import ButtonBase from '@mui/material/ButtonBase';
 import Typography from '@mui/material/Typography';
 import { useState } from 'react';
+import { Icon } from '../../frame';
 import { LANGUAGES, setLanguage, type LanguageCode } from '../../i18n';
 import { changeLanguage } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
@@ -56,7 +56,7 @@ export function LanguagePicker() {
       >
         <LanguageLabel flag={shown.flag} name={shown.name} />
         <Box component="span" sx={{ ml: 'auto', color: 'grey.600', fontSize: 12 }}>
-          <FontAwesomeIcon icon={faChevronDown} />
+          <Icon icon={faChevronDown} />
         </Box>
       </ButtonBase>
       {open && (

@@ -1,7 +1,7 @@
 import { faVolumeHigh, faVolumeXmark } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import ButtonBase from '@mui/material/ButtonBase';
 import { useTranslation } from 'react-i18next';
+import { Icon } from '../../frame';
 import { changeSound } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 
@@ -24,7 +24,7 @@ export function SoundToggle() {
         fontSize: 18,
       }}
     >
-      <FontAwesomeIcon icon={sound ? faVolumeHigh : faVolumeXmark} />
+      <Icon icon={sound ? faVolumeHigh : faVolumeXmark} />
     </ButtonBase>
   );
 }

@@ -1,10 +1,10 @@
 import { faBell, faTrashCan } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Box from '@mui/material/Box';
 import ButtonBase from '@mui/material/ButtonBase';
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
 import type { Notification } from '../../api/operations';
+import { Icon } from '../../frame';
 import { notificationDate } from './notificationDate';
 
 export interface NotificationItemProps {
@@ -53,7 +53,7 @@ export function NotificationItem({ notification, onOpen, onDelete }: Notificatio
             fontSize: 20,
           }}
         >
-          <FontAwesomeIcon icon={faBell} />
+          <Icon icon={faBell} />
         </Box>
         <Box sx={{ minWidth: 0 }}>
           <Typography variant="title3" sx={{ color: 'grey.A100', overflowWrap: 'anywhere' }}>
@@ -69,7 +69,7 @@ export function NotificationItem({ notification, onOpen, onDelete }: Notificatio
         aria-label={t('deleteNotification')}
         sx={{ p: 3, mr: 1, borderRadius: '10px', color: 'grey.400', fontSize: 18, '&:hover': { color: 'error.main' } }}
       >
-        <FontAwesomeIcon icon={faTrashCan} />
+        <Icon icon={faTrashCan} />
       </ButtonBase>
     </Box>
   );

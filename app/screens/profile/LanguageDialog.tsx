@@ -1,11 +1,11 @@
 import { faCheck } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Box from '@mui/material/Box';
 import ButtonBase from '@mui/material/ButtonBase';
 import Dialog from '@mui/material/Dialog';
 import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
+import { Icon } from '../../frame';
 import { LANGUAGES, type LanguageCode } from '../../i18n';
 
 export interface LanguageDialogProps {
@@ -46,7 +46,7 @@ export function LanguageDialog({ open, current, onChoose }: LanguageDialogProps)
                 data-testid="current-language"
                 sx={{ ml: 'auto', color: 'success.main', fontSize: 18 }}
               >
-                <FontAwesomeIcon icon={faCheck} />
+                <Icon icon={faCheck} />
               </Box>
             )}
           </ButtonBase>

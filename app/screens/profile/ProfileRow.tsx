@@ -1,9 +1,9 @@
 import { faChevronRight } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Box from '@mui/material/Box';
 import ButtonBase from '@mui/material/ButtonBase';
 import Typography from '@mui/material/Typography';
 import type { AriaRole, ReactNode } from 'react';
+import { Icon } from '../../frame';
 
 export interface ProfileRowProps {
   title: string;
@@ -36,7 +36,7 @@ export function ProfileRow({ title, onClick, end, role, checked }: ProfileRowPro
       <Typography variant="title3">{title}</Typography>
       {end ?? (
         <Box component="span" sx={{ color: 'grey.400', fontSize: 16 }}>
-          <FontAwesomeIcon icon={faChevronRight} />
+          <Icon icon={faChevronRight} />
         </Box>
       )}
     </ButtonBase>

@@ -1,8 +1,8 @@
 import { faPlus } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import ButtonBase from '@mui/material/ButtonBase';
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
+import { Icon } from '../../frame';
 import { CARD_HEIGHT, CARD_WIDTH } from './StudentCard';
 
 export function AddStudentTile({ disabled = false, onAdd }: { disabled?: boolean; onAdd(): void }) {
@@ -25,7 +25,7 @@ export function AddStudentTile({ disabled = false, onAdd }: { disabled?: boolean
         '&:hover': { borderColor: 'primary.main', color: 'primary.main' },
       }}
     >
-      <FontAwesomeIcon icon={faPlus} style={{ fontSize: 56 }} />
+      <Icon icon={faPlus} style={{ fontSize: 56 }} />
       <Typography variant="title2">{t('addStudent')}</Typography>
     </ButtonBase>
   );

@@ -1,12 +1,11 @@
 import { faCircleXmark } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import Box from '@mui/material/Box';
 import ButtonBase from '@mui/material/ButtonBase';
 import { alpha, useTheme } from '@mui/material/styles';
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
 import type { StudentRecord } from '../../store';
-import { CHARACTERS, lipShadow } from '../../frame';
+import { CHARACTERS, Icon, lipShadow } from '../../frame';
 
 export const CARD_WIDTH = 250;
 export const CARD_HEIGHT = 220;
@@ -105,7 +104,7 @@ export function StudentCard({ student, disabled = false, onPick, onRemove }: Stu
           '&:hover': { color: 'error.main' },
         }}
       >
-        <FontAwesomeIcon icon={faCircleXmark} />
+        <Icon icon={faCircleXmark} />
       </ButtonBase>
     </Box>
   );

@@ -1,8 +1,8 @@
 import { faMinus, faPlus } from '@fortawesome/free-solid-svg-icons';
-import { FontAwesomeIcon } from '@fortawesome/react-fontawesome';
 import ButtonBase from '@mui/material/ButtonBase';
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
+import { Icon } from '../../frame';
 import { FIXED_TEXTS } from './fixedTexts';
 
 /** Removes its row; greyed and inert while its row is the only one. */
@@ -21,7 +21,7 @@ export function RemoveRowButton({ enabled, onRemove }: { enabled: boolean; onRem
         color: enabled ? '#fff' : '#000',
       }}
     >
-      <FontAwesomeIcon icon={faMinus} />
+      <Icon icon={faMinus} />
     </ButtonBase>
   );
 }
@@ -33,7 +33,7 @@ export function AddRowButton({ onAdd }: { onAdd(): void }) {
       onClick={onAdd}
       sx={{ width: '100%', height: 36, mt: 2, gap: 2, borderRadius: '10px', bgcolor: 'grey.100', color: 'grey.A100' }}
     >
-      <FontAwesomeIcon icon={faPlus} />
+      <Icon icon={faPlus} />
       <Typography variant="settingValue">{FIXED_TEXTS.addRow}</Typography>
     </ButtonBase>
   );
