@@ -4,36 +4,38 @@ import { I18nextProvider } from 'react-i18next';
 import { Provider } from 'react-redux';
 import { BrowserRouter } from 'react-router-dom';
 import { startSoundEffects } from './exercises/sound/SoundEffects';
+import { hostAvailable } from './host/bridge';
+import { updateAtStart } from './host/selfUpdate';
 import { initI18n } from './i18n';
 import { ModeThemeProvider } from './frame';
 import { AppRoutes } from './composition/routes';
 import { afterFirstScreen } from './composition/startup/afterFirstScreen';
-import { FirstShowLayer } from './composition/startup/FirstShowLayer';
 import { GraphqlClientLayer } from './composition/startup/GraphqlClientLayer';
 import { makeStore } from './store';
 
 // Translations first, then the store; its restore starts here and no screen waits for it.
 const i18n = initI18n();
 const { store } = makeStore();
-// Opening the audio output and decoding the clips would hold the first screen back.
-afterFirstScreen(() => startSoundEffects(() => store.getState().general.sound));
+// Opening the audio output, decoding the clips and the update check would hold the first screen back.
+afterFirstScreen(() => {
+  startSoundEffects(() => store.getState().general.sound);
+  if (hostAvailable()) void updateAtStart();
+});
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
     {/* Navigations render with the store change that caused them (a sign-out, then its route), so
         a guard never sees the new user on the old path and sends it elsewhere. */}
     <BrowserRouter useTransitions={false}>
-      <FirstShowLayer>
-        <Provider store={store}>
-          <GraphqlClientLayer>
-            <I18nextProvider i18n={i18n}>
-              <ModeThemeProvider>
-                <AppRoutes />
-              </ModeThemeProvider>
-            </I18nextProvider>
-          </GraphqlClientLayer>
-        </Provider>
-      </FirstShowLayer>
+      <Provider store={store}>
+        <GraphqlClientLayer>
+          <I18nextProvider i18n={i18n}>
+            <ModeThemeProvider>
+              <AppRoutes />
+            </ModeThemeProvider>
+          </I18nextProvider>
+        </GraphqlClientLayer>
+      </Provider>
     </BrowserRouter>
   </StrictMode>,
 );
