@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import react from '@vitejs/plugin-react';
+import { parse } from 'graphql';
 import { build, type Plugin } from 'vite';
 import { defineConfig } from 'vitest/config';
 
@@ -45,11 +46,30 @@ function packedWorker(): Plugin {
   };
 }
 
+/**
+ * The application's GraphQL documents (gql`...` without substitutions) are parsed here rather than
+ * at every start: each becomes its syntax tree as JSON, so the page neither parses the documents
+ * nor carries the GraphQL parser.
+ */
+function parsedGraphqlDocuments(): Plugin {
+  return {
+    name: 'parsed-graphql-documents',
+    transform(code, id) {
+      if (id.includes('/node_modules/') || !/\.tsx?$/.test(id) || !code.includes('gql`')) return null;
+      const parsed = code.replace(/\bgql`((?:[^`\\$]|\$(?!\{))*)`/g, (_, document: string) => {
+        const tree = JSON.stringify(parse(document, { noLocation: true }));
+        return `JSON.parse(${JSON.stringify(tree)})`;
+      });
+      return { code: parsed, map: null };
+    },
+  };
+}
+
 export default defineConfig({
   root: here,
   // Pictures, tones, fonts and global.css are produced by the assets build into build/public.
   publicDir: `${here}../build/public`,
-  plugins: [react(), packedWorker()],
+  plugins: [react(), packedWorker(), parsedGraphqlDocuments()],
   define: {
     __APP_VERSION__: JSON.stringify(rootPackage.version),
   },
