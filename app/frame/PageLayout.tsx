@@ -70,6 +70,8 @@ export function PageLayout({ header, children, backgroundImage, backgroundColor 
           overflow: 'hidden',
         }}
       >
+        {/* The scale goes in the element's own style: a measured value would make a style rule
+            of its own for every window size. */}
         <Box
           ref={canvasRef}
           sx={{
@@ -81,6 +83,8 @@ export function PageLayout({ header, children, backgroundImage, backgroundColor 
             display: 'flex',
             flexDirection: 'column',
             position: 'relative',
+          }}
+          style={{
             transform: `scale(${fit.scale})`,
             transformOrigin: fit.anchor === 'top' ? 'top center' : 'center center',
           }}
