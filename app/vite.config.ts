@@ -77,9 +77,10 @@ export default defineConfig({
     outDir: `${here}../build/site`,
     emptyOutDir: true,
     assetsDir: 'assets',
-    // The host serves one application script; keep everything in it.
+    // The host serves one application script; keep everything in it. Written in ASCII only (other
+    // characters escaped): the web view then keeps the script's text one byte a character.
     cssCodeSplit: false,
-    rollupOptions: { output: { inlineDynamicImports: true } },
+    rollupOptions: { output: { inlineDynamicImports: true, charset: 'ascii' } },
     chunkSizeWarningLimit: 8000,
   },
   test: {
