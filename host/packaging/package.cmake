@@ -26,9 +26,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The libraries the program links (WebKitGTK, GTK, libcurl, libsodium, libzip, Brotli) come from
-# dpkg-shlibdeps; the tones are decoded by GStreamer's MP3 plugin, which nothing links.
+# The libraries the program links (WebKitGTK, GTK, libsodium, libzip, Brotli) come from
+# dpkg-shlibdeps. It cannot see the two that nothing links: libcurl, opened by the first update
+# check (7.85 is the first to take the HTTP client's protocol limits), and GStreamer's MP3 plugin,
+# which decodes the tones.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0), gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
