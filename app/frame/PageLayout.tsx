@@ -1,6 +1,7 @@
-import Box from '@mui/material/Box';
-import { useLayoutEffect, useRef, useState, type ReactNode } from 'react';
+import { useTheme, type Palette } from '@mui/material/styles';
+import { useLayoutEffect, useRef, useState, type CSSProperties, type ReactNode } from 'react';
 import { CANVAS_MIN_HEIGHT, CANVAS_MIN_WIDTH, scaleToFit, type ScaleResult } from './scaleToFit';
+import './PageLayout.css';
 
 export interface PageLayoutProps {
   header: ReactNode;
@@ -11,8 +12,18 @@ export interface PageLayoutProps {
   backgroundColor?: string;
 }
 
+/** A palette path such as "bg.main" as the theme's colour; anything else is taken as a CSS colour. */
+function paletteColour(palette: Palette, colour: string): string {
+  let node: unknown = palette;
+  for (const key of colour.split('.')) {
+    node = node && typeof node === 'object' ? (node as Record<string, unknown>)[key] : undefined;
+  }
+  return typeof node === 'string' ? node : colour;
+}
+
 /** Full-window page whose fixed design canvas is scaled to the room below the header. */
 export function PageLayout({ header, children, backgroundImage, backgroundColor }: PageLayoutProps) {
+  const { palette } = useTheme();
   const headerRef = useRef<HTMLDivElement>(null);
   const canvasRef = useRef<HTMLDivElement>(null);
   const [fit, setFit] = useState<ScaleResult>({ scale: 1, anchor: 'center' });
@@ -37,61 +48,30 @@ export function PageLayout({ header, children, backgroundImage, backgroundColor 
     return () => window.removeEventListener('resize', measure);
   }, []);
 
-  const background = backgroundColor
-    ? { bgcolor: backgroundColor }
-    : {
-        backgroundImage: `url("${backgroundImage ?? '/images/bg.png'}")`,
-        backgroundPosition: 'center',
-        backgroundSize: 'cover',
-        backgroundRepeat: 'no-repeat',
-      };
+  const background: CSSProperties = backgroundColor
+    ? { backgroundColor: paletteColour(palette, backgroundColor) }
+    : { backgroundImage: `url("${backgroundImage ?? '/images/bg.png'}")` };
+  const top = fit.anchor === 'top';
 
   return (
-    <Box
-      sx={{
-        height: '100vh',
-        width: '100%',
-        display: 'flex',
-        flexDirection: 'column',
-        overflow: 'hidden',
-        ...background,
-      }}
-    >
-      <Box ref={headerRef} sx={{ flex: '0 0 auto', position: 'relative', zIndex: 2 }}>
+    <div className={backgroundColor ? 'page-layout' : 'page-layout page-layout--picture'} style={background}>
+      <div ref={headerRef} className="page-layout__header">
         {header}
-      </Box>
-      <Box
-        sx={{
-          flex: '1 1 auto',
-          minHeight: 0,
-          display: 'flex',
-          justifyContent: 'center',
-          alignItems: fit.anchor === 'top' ? 'flex-start' : 'center',
-          overflow: 'hidden',
-        }}
-      >
-        {/* The scale goes in the element's own style: a measured value would make a style rule
-            of its own for every window size. */}
-        <Box
+      </div>
+      <div className={top ? 'page-layout__room page-layout__room--top' : 'page-layout__room'}>
+        <div
           ref={canvasRef}
-          sx={{
-            flex: '0 0 auto',
-            boxSizing: 'border-box',
+          className="page-layout__canvas"
+          style={{
             minWidth: CANVAS_MIN_WIDTH,
             minHeight: CANVAS_MIN_HEIGHT,
-            p: 5,
-            display: 'flex',
-            flexDirection: 'column',
-            position: 'relative',
-          }}
-          style={{
             transform: `scale(${fit.scale})`,
-            transformOrigin: fit.anchor === 'top' ? 'top center' : 'center center',
+            transformOrigin: top ? 'top center' : 'center center',
           }}
         >
           {children}
-        </Box>
-      </Box>
-    </Box>
+        </div>
+      </div>
+    </div>
   );
 }

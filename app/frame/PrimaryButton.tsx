@@ -1,9 +1,9 @@
 import { faCircleNotch } from '@fortawesome/free-solid-svg-icons';
-import ButtonBase from '@mui/material/ButtonBase';
 import { useTheme } from '@mui/material/styles';
-import Typography from '@mui/material/Typography';
 import { Icon } from './Icon';
+import { PlainButton } from './PlainButton';
 import { lipShadow } from './themes';
+import './PrimaryButton.css';
 
 export interface PrimaryButtonProps {
   title: string;
@@ -31,33 +31,19 @@ export function PrimaryButton({
   const theme = useTheme();
   const background = color ?? theme.palette.primary.main;
   return (
-    <ButtonBase
+    <PlainButton
+      className="primary-button"
       type={type}
       disabled={disabled}
       aria-busy={loading}
       onClick={loading ? undefined : onClick}
-      sx={{
-        height: 40,
-        minWidth,
-        px: 5,
-        mb: '5px',
-        borderRadius: '20px',
-        bgcolor: background,
-        color: textColor,
-        boxShadow: lipShadow(background),
-        opacity: disabled ? 0.6 : 1,
-        pointerEvents: loading ? 'none' : undefined,
-        transition: 'transform 80ms',
-        '&:active': { transform: 'translateY(2px)' },
-      }}
+      style={{ minWidth, backgroundColor: background, color: textColor, boxShadow: lipShadow(background) }}
     >
       {loading ? (
         <Icon icon={faCircleNotch} spin aria-label={title} />
       ) : (
-        <Typography variant="button" sx={{ textTransform: 'uppercase' }}>
-          {title}
-        </Typography>
+        <span className="primary-button__title">{title}</span>
       )}
-    </ButtonBase>
+    </PlainButton>
   );
 }

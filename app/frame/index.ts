@@ -8,6 +8,7 @@ export { LoadingOverlay } from './LoadingOverlay';
 export { MessageDialog, type LocalMessageProps, type MessageDialogProps } from './MessageDialog';
 export { ModeThemeProvider } from './ModeThemeProvider';
 export { PageLayout, type PageLayoutProps } from './PageLayout';
+export { PlainButton, type PlainButtonProps } from './PlainButton';
 export { PrimaryButton, type PrimaryButtonProps } from './PrimaryButton';
 export { ScreenErrorBoundary } from './ScreenErrorBoundary';
 export { lipShadow, themeForMode } from './themes';

@@ -1,26 +1,16 @@
 import { faChevronDown } from '@fortawesome/free-solid-svg-icons';
-import Box from '@mui/material/Box';
-import ButtonBase from '@mui/material/ButtonBase';
-import Typography from '@mui/material/Typography';
 import { useState } from 'react';
-import { Icon } from '../../frame';
+import { Icon, PlainButton } from '../../frame';
 import { LANGUAGES, setLanguage, type LanguageCode } from '../../i18n';
 import { changeLanguage } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
-
-const BOX_WIDTH = 170;
-const surface = { bgcolor: 'transparent.light', backdropFilter: 'blur(6px)' } as const;
+import './LanguagePicker.css';
 
 function LanguageLabel({ flag, name }: { flag: string; name: string }) {
   return (
     <>
-      <Box
-        component="img"
-        src={flag}
-        alt=""
-        sx={{ width: 30, border: '2px solid #fff', borderRadius: '3px', display: 'block' }}
-      />
-      <Typography variant="title3">{name}</Typography>
+      <img className="language-picker__flag" src={flag} alt="" />
+      <p className="language-picker__name">{name}</p>
     </>
   );
 }
@@ -39,52 +29,33 @@ export function LanguagePicker() {
   };
 
   return (
-    <Box sx={{ position: 'relative', width: BOX_WIDTH }}>
-      <ButtonBase
+    <div className="language-picker">
+      <PlainButton
+        className={open ? 'language-picker__current language-picker__current--open' : 'language-picker__current'}
         onClick={() => setOpen((wasOpen) => !wasOpen)}
         aria-haspopup="listbox"
         aria-expanded={open}
-        sx={{
-          ...surface,
-          width: '100%',
-          justifyContent: 'flex-start',
-          gap: 2,
-          px: 3,
-          py: 2,
-          borderRadius: open ? '10px 10px 0 0' : '10px',
-        }}
       >
         <LanguageLabel flag={shown.flag} name={shown.name} />
-        <Box component="span" sx={{ ml: 'auto', color: 'grey.600', fontSize: 12 }}>
+        <span className="language-picker__chevron">
           <Icon icon={faChevronDown} />
-        </Box>
-      </ButtonBase>
+        </span>
+      </PlainButton>
       {open && (
-        <Box
-          role="listbox"
-          sx={{
-            ...surface,
-            position: 'absolute',
-            top: '100%',
-            left: 0,
-            right: 0,
-            borderRadius: '0 0 10px 10px',
-            overflow: 'hidden',
-          }}
-        >
+        <div className="language-picker__list" role="listbox">
           {LANGUAGES.map((language) => (
-            <ButtonBase
+            <PlainButton
               key={language.code}
+              className="language-picker__option"
               role="option"
               aria-selected={language.code === current}
               onClick={() => choose(language.code)}
-              sx={{ width: '100%', justifyContent: 'flex-start', gap: 2, px: 3, py: 2 }}
             >
               <LanguageLabel flag={language.flag} name={language.name} />
-            </ButtonBase>
+            </PlainButton>
           ))}
-        </Box>
+        </div>
       )}
-    </Box>
+    </div>
   );
 }

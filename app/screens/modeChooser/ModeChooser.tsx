@@ -1,6 +1,3 @@
-import Box from '@mui/material/Box';
-import Stack from '@mui/material/Stack';
-import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
 import { changeMode, type Mode } from '../../store';
@@ -8,6 +5,7 @@ import { useAppDispatch } from '../../store/hooks';
 import { HeaderBar, PageLayout, PrimaryButton } from '../../frame';
 import { LanguagePicker } from './LanguagePicker';
 import { SoundToggle } from './SoundToggle';
+import './ModeChooser.css';
 
 /** Where each choice leads: students pick themselves from the device's list, graduates sign in. */
 const NEXT_PATH: Record<Exclude<Mode, 'teacher'>, string> = {
@@ -34,17 +32,15 @@ export function ModeChooser() {
         </HeaderBar>
       }
     >
-      <Stack alignItems="center" spacing={5} sx={{ m: 'auto' }}>
-        <Box component="img" src="/images/logo.png" alt="ZinTaro Math" sx={{ height: 50 }} />
-        <Box component="img" src="/images/monster_3_1.png" alt="" sx={{ height: 250 }} />
-        <Stack direction="row" spacing={3}>
+      <div className="mode-chooser">
+        <img className="mode-chooser__logo" src="/images/logo.png" alt="ZinTaro Math" />
+        <img className="mode-chooser__character" src="/images/monster_3_1.png" alt="" />
+        <div className="mode-chooser__choices">
           <PrimaryButton title={t('student')} onClick={() => choose('student')} />
           <PrimaryButton title={t('graduated')} onClick={() => choose('graduated')} />
-        </Stack>
-        <Typography variant="subtitle2" sx={{ color: 'grey.500', textAlign: 'center' }}>
-          v{__APP_VERSION__}
-        </Typography>
-      </Stack>
+        </div>
+        <h6 className="mode-chooser__version">v{__APP_VERSION__}</h6>
+      </div>
     </PageLayout>
   );
 }
