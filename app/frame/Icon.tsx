@@ -10,17 +10,18 @@ const turn = keyframes`
 `;
 
 // One em high and 1.25em wide whatever the glyph's proportions (the glyph is centred in the box),
-// sitting on the text's baseline as the icon font's glyphs do; wider glyphs scale down to fit.
-const Svg = styled('svg')({
+// sitting on the text's baseline as the icon font's glyphs do; wider glyphs scale down to fit. Set on
+// the element itself: an icon on the first screen then costs no style rule to be made at start-up.
+const BOX: CSSProperties = {
   boxSizing: 'content-box',
   display: 'inline-block',
   height: '1em',
   width: '1.25em',
   overflow: 'visible',
   verticalAlign: '-0.125em',
-});
+};
 
-const SpinningSvg = styled(Svg)({
+const SpinningSvg = styled('svg')({
   animation: `${turn} 2s linear infinite`,
   '@media (prefers-reduced-motion: reduce)': { animation: 'none' },
 });
@@ -38,7 +39,7 @@ export interface IconProps {
 /** An icon drawn inline in the current text colour, one em high. */
 export function Icon({ icon, spin = false, 'aria-label': label, style }: IconProps) {
   const [width, height, , , pathData] = icon.icon;
-  const Frame = spin ? SpinningSvg : Svg;
+  const Frame = spin ? SpinningSvg : 'svg';
   return (
     <Frame
       viewBox={`0 0 ${width} ${height}`}
@@ -46,7 +47,7 @@ export function Icon({ icon, spin = false, 'aria-label': label, style }: IconPro
       data-icon={icon.iconName}
       focusable="false"
       {...(label ? { role: 'img', 'aria-label': label } : { 'aria-hidden': true })}
-      style={style}
+      style={{ ...BOX, ...style }}
     >
       {typeof pathData === 'string' ? (
         <path d={pathData} />

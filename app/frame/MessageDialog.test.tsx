@@ -1,7 +1,7 @@
-import { fireEvent, screen } from '@testing-library/react';
+import { act, fireEvent, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import mn from '../i18n/catalogues/mn-mn.json';
-import type { MessageRecord } from '../store';
+import { showMsg, type MessageRecord } from '../store';
 import { LocationProbe } from '../test/LocationProbe';
 import { renderWithProviders } from '../test/render';
 import { MessageDialog } from './MessageDialog';
@@ -73,6 +73,19 @@ describe('MessageDialog bound to the message slice', () => {
     expect(dialog).toHaveTextContent('Saved');
     expect(dialog.querySelector(`svg[data-icon="${icon}"]`)).not.toBeNull();
   });
+});
+
+test('a message sent after the start shows, and so does the next one after it is closed', async () => {
+  const { store } = showMessage({ ...error, open: false });
+  expect(screen.queryByRole('dialog')).toBeNull();
+
+  act(() => store.dispatch(showMsg({ type: 'error', desc: 'Wrong code' })));
+  expect(screen.getByRole('dialog')).toHaveTextContent('Wrong code');
+  await userEvent.click(screen.getByRole('button'));
+  expect(store.getState().msg.open).toBe(false);
+
+  act(() => store.dispatch(showMsg({ type: 'success', desc: 'Saved' })));
+  expect(await screen.findByText('Saved')).toBeVisible();
 });
 
 test('in local use Enter runs only the screen close action', () => {
