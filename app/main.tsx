@@ -10,11 +10,9 @@ import { initI18n } from './i18n';
 import { ModeThemeProvider } from './frame';
 import { AppRoutes } from './composition/routes';
 import { afterFirstScreen } from './composition/startup/afterFirstScreen';
-import { decodeFirstPictures } from './composition/startup/decodeFirstPictures';
 import { GraphqlClientLayer } from './composition/startup/GraphqlClientLayer';
 import { makeStore } from './store';
 
-decodeFirstPictures();
 // Translations first, then the store; its restore starts here and no screen waits for it.
 const i18n = initI18n();
 const { store } = makeStore();
