@@ -1,8 +1,9 @@
 // Cold start to the first drawn screen (its fonts loaded, its pictures decoded, then painted) and
 // proportional memory at that moment: the host against a bare WebKitGTK window made with the same
-// web view settings, in turns, each start with a fresh home folder. A third program shows where the
-// floor is: the bare window showing the host's own first screen as a static page (its markup and
-// style rules as the host drew them, the same fonts, pictures and start page head, no script).
+// web view settings, in turns, each start with a fresh home folder. Two more show where the floor
+// is: the bare window showing the host's own first screen as a static page (its markup and style
+// rules as the host drew them, the same fonts, pictures and start page head, no script), and the
+// same page with React putting that markup in (react and react-dom and nothing else).
 // The host is the test build (make host-test), the one that takes the probe from the environment.
 //   node bench/cold_start.mjs [rounds=10]   (BENCH_HOST=<executable> measures another test build)
 import { spawn } from 'node:child_process';
@@ -15,27 +16,36 @@ const root = resolve(import.meta.dirname, '..');
 const probe = join(root, 'bench/first_draw.js');
 const site = join(root, 'build/site');
 const floorPage = join(root, 'build/bench/floor.html');
+const reactPage = join(root, 'build/bench/react-floor.html');
+const reactScript = join(root, 'build/bench/react_floor/page.js');
 const bare = join(root, 'build/bench/bare_window');
 const programs = {
   host: { command: process.env.BENCH_HOST ?? join(root, 'build/host-test/zintaro-math') },
   bare: { command: bare },
   floor: { command: bare, env: { BARE_START_PAGE: floorPage, BARE_SITE_DIR: site } },
+  react: { command: bare, env: { BARE_START_PAGE: reactPage, BARE_SITE_DIR: site } },
 };
 const names = Object.keys(programs);
 const rounds = Number(process.argv[2] ?? 10);
 
-// The start page with its script left out and the drawn screen put in its place.
-function writeFloorPage({ root: markup, css }) {
-  const start = readFileSync(join(site, 'index.html'), 'utf8');
-  const page = start
-    .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '')
-    .replace('</head>', () => `<style>${css}</style></head>`)
-    .replace(/<div id="root"><\/div>/, () => markup);
-  if (!page.includes(markup)) throw new Error('floor: the start page has no empty root to fill');
-  writeFileSync(floorPage, page);
+// The start page with its scripts left out and the drawn screen put in its place; and the start
+// page with the screen in a template, which React puts into the root, in place of the application's
+// script (the start page's own inline script, which decodes the pictures early, stays).
+function writeFloorPages({ root: markup, css }) {
+  const start = readFileSync(join(site, 'index.html'), 'utf8').replace('</head>', () => `<style>${css}</style></head>`);
+  const emptyRoot = /<div id="root"><\/div>/;
+  if (!emptyRoot.test(start)) throw new Error('floor: the start page has no empty root');
+  const noScript = start.replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '');
+  writeFileSync(floorPage, noScript.replace(emptyRoot, () => markup));
+  const script = readFileSync(reactScript, 'utf8');
+  if (/<\/script/i.test(script)) throw new Error('floor: the React script cannot be put inline');
+  const inner = markup.replace(/^<div id="root">/, '').replace(/<\/div>$/, '');
+  const react = `<template id="first-screen">${inner}</template><div id="root"></div><script>${script}</script>`;
+  const withoutApplication = start.replace(/<script type="module"[^>]*><\/script>/, '');
+  writeFileSync(reactPage, withoutApplication.replace(emptyRoot, () => react));
 }
 
-// keepScreen: also wait for the drawn screen itself and make the floor page of it.
+// keepScreen: also wait for the drawn screen itself and make the floor pages of it.
 async function startOnce(name, { keepScreen = false } = {}) {
   const { home, env } = freshHomeEnv('zintaro-bench-', probe);
   const { command, env: own = {} } = programs[name];
@@ -53,7 +63,7 @@ async function startOnce(name, { keepScreen = false } = {}) {
       if (!message.screen) {
         first = { at: BigInt(match[1]) * 1000n, page: message };
       } else if (keepScreen) {
-        writeFloorPage(message.screen);
+        writeFloorPages(message.screen);
         screenKept = true;
       }
       if (first && screenKept) {
@@ -101,10 +111,9 @@ const totalMiB = (memory) => memory.reduce((sum, p) => sum + p.pss, 0) / 1024;
 const fixed = (value, digits = 0) => value.toFixed(digits).padStart(9);
 
 // One round first, not counted, so all start from the same warm file cache; the host's first start
-// also gives the floor its page.
+// also gives the floors their pages.
 await startOnce('host', { keepScreen: true });
-await startOnce('bare');
-await startOnce('floor');
+for (const name of names.slice(1)) await startOnce(name);
 
 const rows = [];
 for (let i = 0; i < rounds; i++) {
@@ -117,11 +126,17 @@ for (let i = 0; i < rounds; i++) {
 
 const ratioOf = (name) => median(rows.map((row) => row[name].ms / row.bare.ms));
 const medianOf = (name, measure) => median(rows.map((row) => measure(row[name])));
-console.log('(first drawn screen: ms since start; PSS of all processes in MiB; ratio to the bare window)');
-console.log('run   host ms   bare ms  floor ms     ratio     floor  host MiB  bare MiB floor MiB');
+const others = names.filter((name) => name !== 'bare');
+console.log('(first drawn screen: ms since start; ratio to the bare window; PSS of all processes in MiB)');
+console.log(
+  `run${names.map((name) => `${name} ms`.padStart(9)).join('')}` +
+    `${others.map((name) => `${name} x`.padStart(9)).join('')}` +
+    `${names.map((name) => `${name} MiB`.padStart(10)).join('')}`,
+);
 const line = (label, ms, mib) =>
-  `${label}${names.map((name) => fixed(ms(name))).join('')}${fixed(ms('host') / ms('bare'), 2)}` +
-  `${fixed(ms('floor') / ms('bare'), 2)}${names.map((name) => fixed(mib(name))).join('')}`;
+  `${label}${names.map((name) => fixed(ms(name))).join('')}` +
+  `${others.map((name) => fixed(ms(name) / ms('bare'), 2)).join('')}` +
+  `${names.map((name) => ` ${fixed(mib(name))}`).join('')}`;
 rows.forEach((row, i) =>
   console.log(line(String(i + 1).padStart(3), (name) => row[name].ms, (name) => totalMiB(row[name].memory))),
 );
@@ -143,6 +158,7 @@ for (const name of names) {
   console.log(`${name} phases, median ms: ${phases.join(', ')}`);
 }
 console.log(
-  `median start-up ratio ${ratioOf('host').toFixed(2)} (target <= 1.2); ` +
-    `the same screen as a static page with no script (the floor): ${ratioOf('floor').toFixed(2)}`,
+  `median start-up ratio ${ratioOf('host').toFixed(2)} (target <= 1.2); the floors, the same screen ` +
+    `as a static page with no script: ${ratioOf('floor').toFixed(2)}, put in by React alone: ` +
+    `${ratioOf('react').toFixed(2)}`,
 );
