@@ -41,6 +41,8 @@ async function openWorksheet(driver: WebDriver, exercise: keyof typeof programs,
     'localStorage.setItem("persist:zintaro-math", arguments[0]); location.assign("/teacher/exam")',
     JSON.stringify(stored),
   );
+  // Looked for only in the new page: a look that is still running when the old page unloads fails.
+  await driver.wait(until.urlContains('/teacher/exam'), 20_000);
   await driver.wait(until.elementLocated(By.css('table, [aria-label="back"]')), 20_000);
 }
 
