@@ -7,10 +7,10 @@
 // The host is the test build (make host-test), the one that takes the probe from the environment.
 //   node bench/cold_start.mjs [rounds=10]   (BENCH_HOST=<executable> measures another test build)
 import { spawn } from 'node:child_process';
-import { readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
-import { commandOf, freshHomeEnv, processTree, pssKiB } from './processes.mjs';
+import { commandOf, endStart, freshHomeEnv, processTree, pssKiB } from './processes.mjs';
 
 const root = resolve(import.meta.dirname, '..');
 const probe = join(root, 'bench/first_draw.js');
@@ -75,16 +75,7 @@ async function startOnce(name, { keepScreen = false } = {}) {
   });
   const tree = processTree(child.pid);
   const memory = tree.map((pid) => ({ command: commandOf(pid), pss: pssKiB(pid) }));
-  child.kill();
-  await exited;
-  for (const pid of tree.slice(1)) {
-    try {
-      process.kill(pid);
-    } catch {
-      // Already gone with its parent.
-    }
-  }
-  rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+  await endStart(child, exited, home, tree);
   const ms = Number(drawn.at - started) / 1e6;
   const { response, ready, content, fonts, pictures, frame, drawn: shown, broken } = drawn.page;
   if (broken.length) throw new Error(`${name}: pictures that did not decode: ${broken.join(', ')}`);

@@ -1,5 +1,5 @@
 // The host's process tree and its memory, read from /proc.
-import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -70,4 +70,21 @@ export function freshHomeEnv(prefix, probe) {
     ZINTARO_FIRST_DRAW_PROBE: probe,
   };
   return { home, env };
+}
+
+/**
+ * Ends one start of a program: the program, once it has exited the processes it started (`tree`,
+ * read while it still ran: its children are orphans after it), and then its fresh home.
+ */
+export async function endStart(child, exited, home, tree = processTree(child.pid)) {
+  child.kill();
+  await exited;
+  for (const pid of tree.slice(1)) {
+    try {
+      process.kill(pid);
+    } catch {
+      // Already gone with its parent.
+    }
+  }
+  rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
 }

@@ -4,13 +4,13 @@
 // fresh host, so its web process's peak memory is its own.
 //   node bench/worksheet_pdf/run.mjs   (needs DISPLAY, build/host-test and build/bench/worksheet_pdf)
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { createConnection, createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { Capabilities, WebDriver } from 'selenium-webdriver';
 import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
-import { commandOf, processTree, resetPeak, statusKiB } from '../processes.mjs';
+import { commandOf, endStart, processTree, resetPeak, statusKiB } from '../processes.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
 const EXECUTABLE = process.env.BENCH_HOST ?? join(root, 'build/host-test/zintaro-math');
@@ -89,17 +89,7 @@ async function launch() {
   });
   const stop = async () => {
     driverProcess.kill();
-    const tree = processTree(host.pid);
-    host.kill();
-    await hostEnded;
-    for (const pid of tree.slice(1)) {
-      try {
-        process.kill(pid);
-      } catch {
-        // Already gone with its parent.
-      }
-    }
-    rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    await endStart(host, hostEnded, home);
   };
   try {
     await until('the inspector server', () => accepts(inspectorPort));
