@@ -2,7 +2,7 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vitest/config';
-import { packedWorker, parsedGraphqlDocuments } from './buildPlugins';
+import { packedWorker, parsedGraphqlDocuments } from './buildPlugins.ts';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const rootPackage = JSON.parse(readFileSync(new URL('../package.json', import.meta.url), 'utf8'));
@@ -22,7 +22,7 @@ export default defineConfig({
     // The host serves one application script; keep everything in it. Written in ASCII only (other
     // characters escaped): the web view then keeps the script's text one byte a character.
     cssCodeSplit: false,
-    rollupOptions: { output: { inlineDynamicImports: true, charset: 'ascii' } },
+    rollupOptions: { output: { codeSplitting: false, charset: 'ascii' } },
     chunkSizeWarningLimit: 8000,
   },
   test: {

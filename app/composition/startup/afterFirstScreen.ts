@@ -1,4 +1,4 @@
-/** A moment after the first frames, for the large background picture still being decoded then. */
+/** A moment after the first frames, so this work does not compete with the screen's first paints. */
 const SETTLE_MS = 250;
 
 /**
