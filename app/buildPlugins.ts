@@ -1,8 +1,9 @@
 // Build steps of the application's own, shared by its Vite configuration and the benchmarks that
 // bundle parts of it.
+import { readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { parse } from 'graphql';
-import { build, type Plugin } from 'vite';
+import { build, createServer, type Plugin } from 'vite';
 
 const PACKED_WORKER = '?packed-worker';
 
@@ -56,6 +57,100 @@ export function parsedGraphqlDocuments(): Plugin {
         return `JSON.parse(${JSON.stringify(tree)})`;
       });
       return { code: parsed, map: null };
+    },
+  };
+}
+
+const START_SCREEN = `${import.meta.dirname}/composition/startup/startScreen`;
+const START_SCREENS_MODULE = 'virtual:start-screens';
+
+/** The mode chooser drawn for every state it depends on, by the application's own components. */
+async function drawnStartScreens(configFile: string | false): Promise<Record<string, string>> {
+  const server = await createServer({
+    configFile,
+    logLevel: 'warn',
+    appType: 'custom',
+    server: { middlewareMode: true, hmr: false, ws: false },
+    // Its ES build imports without file extensions, which Node's loader refuses.
+    ssr: { noExternal: ['redux-persist'] },
+  });
+  try {
+    const drawings = await server.ssrLoadModule(`${START_SCREEN}/drawings.tsx`);
+    return (await drawings.drawStartScreens()) as Record<string, string>;
+  } finally {
+    await server.close();
+  }
+}
+
+/** The start page's script (start.ts) with what it is built with inside, as one minified script. */
+async function startScript(drawings: Record<string, string>, applicationScript: string): Promise<string> {
+  const result = await build({
+    configFile: false,
+    logLevel: 'warn',
+    plugins: [
+      {
+        name: 'start-screens',
+        resolveId: (source) => (source === START_SCREENS_MODULE ? source : null),
+        load: (id) =>
+          id === START_SCREENS_MODULE
+            ? `export const drawings = ${JSON.stringify(drawings)};\n` +
+              `export const applicationScript = ${JSON.stringify(applicationScript)};`
+            : null,
+      },
+    ],
+    build: {
+      write: false,
+      minify: true,
+      rolldownOptions: { input: `${START_SCREEN}/start.ts`, output: { format: 'iife', codeSplitting: false } },
+    },
+  });
+  const [output] = Array.isArray(result) ? result : [result];
+  if (!('output' in output)) throw new Error('start script: the build gave no output');
+  const chunks = output.output.filter((file) => file.type === 'chunk');
+  if (chunks.length !== 1) throw new Error(`start script: ${chunks.length} chunks, one expected`);
+  // Inside an inline script, "</script" would end it early; "<\/" is the same text in a string.
+  return chunks[0].code.replace(/<\/(script)/gi, '<\\/$1');
+}
+
+/**
+ * The built start page holds everything the first screen needs before its first paint: its style
+ * sheets inline (a linked one holds back every script of the page until it has arrived) and the
+ * start script, which draws the mode chooser when the application will open with it and then
+ * starts the application's script.
+ */
+export function startScreen(): Plugin {
+  let configFile: string | false = false;
+  let publicDir = '';
+  return {
+    name: 'start-screen',
+    apply: 'build',
+    configResolved(config) {
+      configFile = config.configFile ?? false;
+      publicDir = config.publicDir;
+    },
+    transformIndexHtml: {
+      order: 'post',
+      async handler(html, { bundle }) {
+        const application = /<script type="module" crossorigin src="([^"]+)"><\/script>/.exec(html);
+        if (!application || !bundle) throw new Error('start screen: the start page has no application script');
+        const script = await startScript(await drawnStartScreens(configFile), application[1]);
+        const withStyles = html.replace(/<link rel="stylesheet"(?: crossorigin)? href="\/([^"]+)"\s*\/?>/g, (_, file: string) => {
+          const built = bundle[file];
+          let rules: string;
+          if (built) {
+            if (built.type !== 'asset') throw new Error(`start screen: ${file} is not a style sheet`);
+            rules = String(built.source);
+            delete bundle[file];
+          } else {
+            rules = readFileSync(`${publicDir}/${file}`, 'utf8');
+          }
+          if (/<\/style/i.test(rules)) throw new Error(`start screen: ${file} cannot be put inline`);
+          return `<style>${rules}</style>`;
+        });
+        return withStyles
+          .replace(application[0], '')
+          .replace('<div id="root"></div>', `<div id="root"></div>\n    <script>${script}</script>`);
+      },
     },
   };
 }

@@ -19,7 +19,7 @@ out=$(cd "$1" && pwd)
 icons="$(dirname "$out")/icons"
 work="$(dirname "$out")/.assets-work"
 
-for tool in rsvg-convert sox lame node awk flock; do
+for tool in rsvg-convert pyftsubset sox lame node awk flock; do
   if ! command -v "$tool" >/dev/null; then
     echo "assets: the tool '$tool' is missing; install it with scripts/install-deps" >&2
     exit 1
@@ -54,12 +54,17 @@ fonts_pkg=$(cd "$root" && node -p \
   echo "assets: the npm package @expo-google-fonts/rubik is not installed (run npm ci)" >&2
   exit 1
 }
+# Only the letters our three languages (and names in Latin letters) are written with, punctuation, currency, letter-like
+# symbols, arrows, mathematical operators and shapes: a third of each file, which the web view loads
+# before the first screen shows its text and each worksheet PDF carries.
+font_characters=U+0000-017F,U+0300-036F,U+0400-04FF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-25FF
 for face in 300Light:Light 400Regular:Regular 500Medium:Medium 600SemiBold:SemiBold 700Bold:Bold; do
   from="$fonts_pkg/${face%%:*}/Rubik_${face%%:*}.ttf"
   to="$out/fonts/Rubik-${face##*:}.ttf"
   [ -f "$from" ] || { echo "assets: font file $from not found" >&2; exit 1; }
   if stale "$to" "$from"; then
-    cp "$from" "$to.tmp" && publish "$to.tmp" "$to"
+    pyftsubset "$from" --unicodes="$font_characters" --layout-features='*' --name-IDs='*' \
+      --notdef-outline --output-file="$to.tmp" && publish "$to.tmp" "$to"
   fi
 done
 

@@ -1,5 +1,6 @@
 // Cold start to the first drawn screen (its fonts loaded, its pictures decoded, then painted) and
-// proportional memory at that moment: the host against a bare WebKitGTK window made with the same
+// proportional memory at that moment (the host's once its application has also started, since the
+// screen it draws first may be its start page's drawing): the host against a bare WebKitGTK window made with the same
 // web view settings, in turns, each start with a fresh home folder. Two more show where the floor
 // is: the bare window showing the host's own first screen as a static page (its markup and style
 // rules as the host drew them, the same fonts, pictures and start page head, no script), and the
@@ -28,24 +29,27 @@ const programs = {
 const names = Object.keys(programs);
 const rounds = Number(process.argv[2] ?? 10);
 
-// The start page with its scripts left out and the drawn screen put in its place; and the start
-// page with the screen in a template, which React puts into the root, in place of the application's
-// script (the start page's own inline script, which decodes the pictures early, stays).
+// The start page without the application (its own scripts and the preload of the application's
+// script left out) and the drawn screen put in its place; and the same page with the screen in a
+// template, which React alone puts into the root.
 function writeFloorPages({ root: markup, css }) {
-  const start = readFileSync(join(site, 'index.html'), 'utf8').replace('</head>', () => `<style>${css}</style></head>`);
+  const start = readFileSync(join(site, 'index.html'), 'utf8')
+    .replace('</head>', () => `<style>${css}</style></head>`)
+    .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '')
+    .replace(/<link rel="modulepreload"[^>]*>/, '');
   const emptyRoot = /<div id="root"><\/div>/;
   if (!emptyRoot.test(start)) throw new Error('floor: the start page has no empty root');
-  const noScript = start.replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '');
-  writeFileSync(floorPage, noScript.replace(emptyRoot, () => markup));
+  writeFileSync(floorPage, start.replace(emptyRoot, () => markup));
   const script = readFileSync(reactScript, 'utf8');
   if (/<\/script/i.test(script)) throw new Error('floor: the React script cannot be put inline');
   const inner = markup.replace(/^<div id="root">/, '').replace(/<\/div>$/, '');
   const react = `<template id="first-screen">${inner}</template><div id="root"></div><script>${script}</script>`;
-  const withoutApplication = start.replace(/<script type="module"[^>]*><\/script>/, '');
-  writeFileSync(reactPage, withoutApplication.replace(emptyRoot, () => react));
+  writeFileSync(reactPage, start.replace(emptyRoot, () => react));
 }
 
-// keepScreen: also wait for the drawn screen itself and make the floor pages of it.
+// keepScreen: also wait for the drawn screen itself and make the floor pages of it. The host is
+// also waited for until its application has started (its own screen in place of the start page's
+// drawing), so its memory is that of the running application.
 async function startOnce(name, { keepScreen = false } = {}) {
   const { home, env } = freshHomeEnv('zintaro-bench-', probe);
   const { command, env: own = {} } = programs[name];
@@ -56,19 +60,23 @@ async function startOnce(name, { keepScreen = false } = {}) {
     const timer = setTimeout(() => fail(new Error(`${name}: no first draw within 30 s`)), 30_000);
     let first = null;
     let screenKept = !keepScreen;
+    let application = name === 'host' ? null : undefined;
     createInterface({ input: child.stdout }).on('line', (line) => {
       const match = /^first-drawn (\d+) (.*)$/.exec(line);
       if (!match) return;
       const message = JSON.parse(match[2]);
-      if (!message.screen) {
-        first = { at: BigInt(match[1]) * 1000n, page: message };
-      } else if (keepScreen) {
-        writeFloorPages(message.screen);
+      const at = BigInt(match[1]) * 1000n;
+      if (message.screen) {
+        if (keepScreen) writeFloorPages(message.screen);
         screenKept = true;
+      } else if ('started' in message) {
+        application = at;
+      } else {
+        first = { at, page: message };
       }
-      if (first && screenKept) {
+      if (first && screenKept && application !== null) {
         clearTimeout(timer);
-        done(first);
+        done({ ...first, application });
       }
     });
     child.once('exit', () => fail(new Error(`${name} ended before drawing`)));
@@ -90,7 +98,8 @@ async function startOnce(name, { keepScreen = false } = {}) {
     'first frame': frame - pictures,
     'second frame': shown - frame,
   };
-  return { ms, phases, memory };
+  const applicationMs = drawn.application === undefined ? undefined : Number(drawn.application - started) / 1e6;
+  return { ms, phases, memory, applicationMs };
 }
 
 const median = (values) => {
@@ -118,7 +127,10 @@ for (let i = 0; i < rounds; i++) {
 const ratioOf = (name) => median(rows.map((row) => row[name].ms / row.bare.ms));
 const medianOf = (name, measure) => median(rows.map((row) => measure(row[name])));
 const others = names.filter((name) => name !== 'bare');
-console.log('(first drawn screen: ms since start; ratio to the bare window; PSS of all processes in MiB)');
+console.log(
+  '(first drawn screen: ms since start; ratio to the bare window; PSS of all processes in MiB, the ' +
+    "host's once its application has started)",
+);
 console.log(
   `run${names.map((name) => `${name} ms`.padStart(9)).join('')}` +
     `${others.map((name) => `${name} x`.padStart(9)).join('')}` +
@@ -148,6 +160,12 @@ for (const name of names) {
   );
   console.log(`${name} phases, median ms: ${phases.join(', ')}`);
 }
+const application = medianOf('host', (run) => run.applicationMs);
+console.log(
+  `host application started (its own first screen in place of the start page's drawing): median ` +
+    `${application.toFixed(0)} ms since start, ${medianOf('host', (run) => run.applicationMs - run.ms).toFixed(0)} ms ` +
+    'after the drawing was on the display',
+);
 console.log(
   `median start-up ratio ${ratioOf('host').toFixed(2)} (target <= 1.2); the floors, the same screen ` +
     `as a static page with no script: ${ratioOf('floor').toFixed(2)}, put in by React alone: ` +

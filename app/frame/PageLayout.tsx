@@ -1,6 +1,7 @@
 import { useTheme, type Palette } from '@mui/material/styles';
 import { useLayoutEffect, useRef, useState, type CSSProperties, type ReactNode } from 'react';
-import { CANVAS_MIN_HEIGHT, CANVAS_MIN_WIDTH, scaleToFit, type ScaleResult } from './scaleToFit';
+import { canvasPlacement, measurePageFit, roomClassName } from './pageFit';
+import { CANVAS_MIN_HEIGHT, CANVAS_MIN_WIDTH, type ScaleResult } from './scaleToFit';
 import './PageLayout.css';
 
 export interface PageLayoutProps {
@@ -32,16 +33,7 @@ export function PageLayout({ header, children, backgroundImage, backgroundColor 
   useLayoutEffect(() => {
     const measure = () => {
       const canvas = canvasRef.current;
-      if (!canvas) return;
-      setFit(
-        scaleToFit({
-          windowWidth: window.innerWidth,
-          windowHeight: window.innerHeight,
-          headerHeight: headerRef.current?.offsetHeight ?? 0,
-          canvasWidth: canvas.offsetWidth || CANVAS_MIN_WIDTH,
-          canvasHeight: canvas.offsetHeight || CANVAS_MIN_HEIGHT,
-        }),
-      );
+      if (canvas) setFit(measurePageFit(headerRef.current, canvas));
     };
     measure();
     window.addEventListener('resize', measure);
@@ -51,22 +43,20 @@ export function PageLayout({ header, children, backgroundImage, backgroundColor 
   const background: CSSProperties = backgroundColor
     ? { backgroundColor: paletteColour(palette, backgroundColor) }
     : { backgroundImage: `url("${backgroundImage ?? '/images/bg.png'}")` };
-  const top = fit.anchor === 'top';
 
   return (
     <div className={backgroundColor ? 'page-layout' : 'page-layout page-layout--picture'} style={background}>
       <div ref={headerRef} className="page-layout__header">
         {header}
       </div>
-      <div className={top ? 'page-layout__room page-layout__room--top' : 'page-layout__room'}>
+      <div className={roomClassName(fit)}>
         <div
           ref={canvasRef}
           className="page-layout__canvas"
           style={{
             minWidth: CANVAS_MIN_WIDTH,
             minHeight: CANVAS_MIN_HEIGHT,
-            transform: `scale(${fit.scale})`,
-            transformOrigin: top ? 'top center' : 'center center',
+            ...canvasPlacement(fit),
           }}
         >
           {children}

@@ -44,5 +44,14 @@ export async function signInStudent(page: Page, general: Record<string, unknown>
   });
 }
 
+/**
+ * Waits until the application itself shows its screen: the start page first shows an inert drawing
+ * of the mode chooser and asks for the application's script only once that drawing is on the
+ * display, after the page's load event.
+ */
+export async function applicationStarted(page: Page): Promise<void> {
+  await page.locator('#root > :first-child:not([inert])').waitFor({ state: 'attached' });
+}
+
 export const test = base;
 export { expect } from '@playwright/test';

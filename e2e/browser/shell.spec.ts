@@ -1,5 +1,5 @@
 import { signInDemoStudent, test as withCentre } from './centre';
-import { catalogues, demoStudent, expect, seedStore, test } from './fixtures';
+import { applicationStarted, catalogues, demoStudent, expect, seedStore, test } from './fixtures';
 
 const STORE_KEY = 'persist:zintaro-math';
 const SLICES = [
@@ -66,6 +66,8 @@ test.describe('guards', () => {
 
   test('offline, the add-student path shows the offline screen', async ({ page, context }) => {
     await page.goto('/');
+    // Offline, the application's script could not be fetched any more.
+    await applicationStarted(page);
     await context.setOffline(true);
     await page.evaluate(() => {
       history.pushState({}, '', '/students/add');

@@ -166,13 +166,16 @@ export async function launchHost(
   }
 }
 
-/** Waits until the application has drawn into its root element. */
+/**
+ * Waits until the application itself has drawn into its root element: the start page's inert
+ * drawing of the first screen, shown while the application starts, does not count.
+ */
 export async function appDrawn(driver: WebDriver) {
   await driver.wait(
     async () =>
-      (await driver.executeScript<number>(
-        'return document.getElementById("root")?.childElementCount ?? 0',
-      )) > 0,
+      driver.executeScript<boolean>(
+        'const first = document.getElementById("root")?.firstElementChild; return !!first && !first.inert',
+      ),
     20_000,
     'the application did not draw',
   );
