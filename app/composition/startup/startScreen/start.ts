@@ -31,17 +31,14 @@ function startApplication() {
   document.head.append(script);
 }
 
-/** Puts the drawing in place, fitted to the window. Its layout also asks for the fonts it uses. */
-function draw(root: HTMLElement, markup: string) {
-  root.innerHTML = markup;
-  const page = root.firstElementChild as HTMLElement;
-  page.inert = true;
+/** Fits the drawn page to the window, as the application's page layout does. */
+function fit(page: HTMLElement) {
   const canvas = page.querySelector<HTMLElement>('.page-layout__canvas');
   const room = page.querySelector<HTMLElement>('.page-layout__room');
   if (!canvas || !room) return;
-  const fit = measurePageFit(page.querySelector<HTMLElement>('.page-layout__header'), canvas);
-  Object.assign(canvas.style, canvasPlacement(fit));
-  room.className = roomClassName(fit);
+  const measured = measurePageFit(page.querySelector<HTMLElement>('.page-layout__header'), canvas);
+  Object.assign(canvas.style, canvasPlacement(measured));
+  room.className = roomClassName(measured);
 }
 
 function storedStartScreen(): string | undefined {
@@ -57,16 +54,19 @@ function storedStartScreen(): string | undefined {
 const root = document.getElementById('root');
 const markup = storedStartScreen();
 if (root && markup) {
-  draw(root, markup);
-  // Read after the layout: until a text is laid out its fonts are not asked for, and the set of
-  // fonts would count as ready.
-  const shown = [document.fonts.ready, ...pictures, ...[...root.querySelectorAll('img')].map(decoded)];
-  // Once a frame has painted the drawing and the next has begun: then it is on the display.
+  root.innerHTML = markup;
+  const page = root.firstElementChild as HTMLElement;
+  page.inert = true;
   const nextFrame = () => new Promise((done) => requestAnimationFrame(done));
-  void Promise.all(shown)
-    .then(nextFrame)
-    .then(nextFrame)
-    .then(() => setTimeout(startApplication));
+  // Fitted in the first frame, before it paints: laid out once, by that frame rather than twice.
+  void nextFrame().then(() => {
+    fit(page);
+    // Read after the layout: until a text is laid out its fonts are not asked for, and the set of
+    // fonts would count as ready.
+    const shown = [document.fonts.ready, ...pictures, ...[...page.querySelectorAll('img')].map(decoded)];
+    // Once a frame has painted the drawing and the next has begun: then it is on the display.
+    return Promise.all(shown).then(nextFrame).then(nextFrame);
+  }).then(() => setTimeout(startApplication));
   setTimeout(startApplication, LONGEST_WAIT_MS);
 } else {
   startApplication();
