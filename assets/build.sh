@@ -19,7 +19,7 @@ out=$(cd "$1" && pwd)
 icons="$(dirname "$out")/icons"
 work="$(dirname "$out")/.assets-work"
 
-for tool in rsvg-convert pyftsubset sox lame node awk flock; do
+for tool in rsvg-convert convert compare identify pyftsubset sox lame node awk flock; do
   if ! command -v "$tool" >/dev/null; then
     echo "assets: the tool '$tool' is missing; install it with scripts/install-deps" >&2
     exit 1
@@ -86,6 +86,21 @@ if stale "$out/css/global.css" "$css_src"; then
   cp "$css_src" "$out/css/global.css.tmp" && publish "$out/css/global.css.tmp" "$out/css/global.css"
 fi
 
+# An opaque picture is stored with a palette of 256 colours when it looks the same that way (PSNR of
+# at least 50 dB, far beyond what an eye tells apart): a third of the bytes to inflate, so the large
+# backgrounds decode sooner on the first screen.
+keep_palette_if_lossless() {
+  local png=$1 psnr
+  [ "$(identify -format '%[opaque]' "$png")" = true ] || return 0
+  convert "$png" -dither None -colors 256 "PNG8:$png.palette" || return 1
+  psnr=$(compare -metric PSNR "$png" "$png.palette" null: 2>&1 || true)
+  if awk -v db="$psnr" 'BEGIN { exit !(db == "inf" || db + 0 >= 50) }'; then
+    mv -f "$png.palette" "$png"
+  else
+    rm -f "$png.palette"
+  fi
+}
+
 # Pictures: each SVG's own width and height are the PNG's size in pixels.
 shopt -s nullglob
 for svg in "$src"/images/*.svg; do
@@ -93,6 +108,7 @@ for svg in "$src"/images/*.svg; do
   png="$out/images/${name%.svg}.png"
   if stale "$png" "$svg"; then
     rsvg-convert --format png -o "$png.tmp" "$svg" || { echo "assets: cannot render $svg" >&2; exit 1; }
+    keep_palette_if_lossless "$png.tmp"
     publish "$png.tmp" "$png"
   fi
 done
