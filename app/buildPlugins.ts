@@ -3,7 +3,22 @@
 import { readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { parse } from 'graphql';
-import { build, createServer, type Plugin } from 'vite';
+import { build, createServer, type Plugin, type Rolldown } from 'vite';
+
+/** `input` bundled on its own, minified, into exactly one chunk. */
+async function bundledAlone(input: string, format: 'es' | 'iife', plugins: Plugin[] = []): Promise<Rolldown.OutputChunk> {
+  const result = await build({
+    configFile: false,
+    logLevel: 'warn',
+    plugins,
+    build: { write: false, minify: true, rolldownOptions: { input, output: { format, codeSplitting: false } } },
+  });
+  const [output] = Array.isArray(result) ? result : [result];
+  if (!('output' in output)) throw new Error(`bundling ${input}: the build gave no output`);
+  const chunks = output.output.filter((file) => file.type === 'chunk');
+  if (chunks.length !== 1) throw new Error(`bundling ${input}: ${chunks.length} chunks, one expected`);
+  return chunks[0];
+}
 
 const PACKED_WORKER = '?packed-worker';
 
@@ -23,21 +38,9 @@ export function packedWorker(): Plugin {
     },
     async load(id) {
       if (!id.endsWith(PACKED_WORKER)) return null;
-      const result = await build({
-        configFile: false,
-        logLevel: 'warn',
-        build: {
-          write: false,
-          minify: true,
-          rolldownOptions: { input: id.slice(0, -PACKED_WORKER.length), output: { format: 'es', codeSplitting: false } },
-        },
-      });
-      const [output] = Array.isArray(result) ? result : [result];
-      if (!('output' in output)) throw new Error(`packed worker ${id}: the build gave no output`);
-      const chunks = output.output.filter((file) => file.type === 'chunk');
-      if (chunks.length !== 1) throw new Error(`packed worker ${id}: ${chunks.length} chunks, one expected`);
-      for (const file of chunks[0].moduleIds) this.addWatchFile(file);
-      return `export default ${JSON.stringify(gzipSync(chunks[0].code, { level: 9 }).toString('base64'))};`;
+      const chunk = await bundledAlone(id.slice(0, -PACKED_WORKER.length), 'es');
+      for (const file of chunk.moduleIds) this.addWatchFile(file);
+      return `export default ${JSON.stringify(gzipSync(chunk.code, { level: 9 }).toString('base64'))};`;
     },
   };
 }
@@ -84,32 +87,18 @@ async function drawnStartScreens(configFile: string | false): Promise<Record<str
 
 /** The start page's script (start.ts) with what it is built with inside, as one minified script. */
 async function startScript(drawings: Record<string, string>, applicationScript: string): Promise<string> {
-  const result = await build({
-    configFile: false,
-    logLevel: 'warn',
-    plugins: [
-      {
-        name: 'start-screens',
-        resolveId: (source) => (source === START_SCREENS_MODULE ? source : null),
-        load: (id) =>
-          id === START_SCREENS_MODULE
-            ? `export const drawings = ${JSON.stringify(drawings)};\n` +
-              `export const applicationScript = ${JSON.stringify(applicationScript)};`
-            : null,
-      },
-    ],
-    build: {
-      write: false,
-      minify: true,
-      rolldownOptions: { input: `${START_SCREEN}/start.ts`, output: { format: 'iife', codeSplitting: false } },
-    },
-  });
-  const [output] = Array.isArray(result) ? result : [result];
-  if (!('output' in output)) throw new Error('start script: the build gave no output');
-  const chunks = output.output.filter((file) => file.type === 'chunk');
-  if (chunks.length !== 1) throw new Error(`start script: ${chunks.length} chunks, one expected`);
+  const drawingsModule = {
+    name: 'start-screens',
+    resolveId: (source: string) => (source === START_SCREENS_MODULE ? source : null),
+    load: (id: string) =>
+      id === START_SCREENS_MODULE
+        ? `export const drawings = ${JSON.stringify(drawings)};\n` +
+          `export const applicationScript = ${JSON.stringify(applicationScript)};`
+        : null,
+  };
+  const chunk = await bundledAlone(`${START_SCREEN}/start.ts`, 'iife', [drawingsModule]);
   // Inside an inline script, "</script" would end it early; "<\/" is the same text in a string.
-  return chunks[0].code.replace(/<\/(script)/gi, '<\\/$1');
+  return chunk.code.replace(/<\/(script)/gi, '<\\/$1');
 }
 
 /**

@@ -54,9 +54,9 @@ fonts_pkg=$(cd "$root" && node -p \
   echo "assets: the npm package @expo-google-fonts/rubik is not installed (run npm ci)" >&2
   exit 1
 }
-# Only the letters our three languages (and names in Latin letters) are written with, punctuation, currency, letter-like
-# symbols, arrows, mathematical operators and shapes: a third of each file, which the web view loads
-# before the first screen shows its text and each worksheet PDF carries.
+# Only the letters our three languages (and names in Latin letters) are written with, punctuation,
+# currency, letter-like symbols, arrows, mathematical operators and shapes: half of each file, which
+# the web view loads before the first screen shows its text and each worksheet PDF carries.
 font_characters=U+0000-017F,U+0300-036F,U+0400-04FF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-25FF
 for face in 300Light:Light 400Regular:Regular 500Medium:Medium 600SemiBold:SemiBold 700Bold:Bold; do
   from="$fonts_pkg/${face%%:*}/Rubik_${face%%:*}.ttf"

@@ -1,10 +1,11 @@
 // Cold start to the first drawn screen (its fonts loaded, its pictures decoded, then painted) and
 // proportional memory at that moment (the host's once its application has also started, since the
-// screen it draws first may be its start page's drawing): the host against a bare WebKitGTK window made with the same
-// web view settings, in turns, each start with a fresh home folder. Two more show where the floor
-// is: the bare window showing the host's own first screen as a static page (its markup and style
-// rules as the host drew them, the same fonts, pictures and start page head, no script), and the
-// same page with React putting that markup in (react and react-dom and nothing else).
+// screen it draws first may be its start page's drawing): the host against a bare WebKitGTK window
+// made with the same web view settings, in turns, each start with a fresh home folder. Two more
+// show where the floor is: the bare window showing the host's own first screen as a static page (its
+// markup and style rules as the host drew them, the same fonts, pictures and start page head, no
+// script), and the same page with React putting that markup in (react and react-dom and nothing
+// else).
 // The host is the test build (make host-test), the one that takes the probe from the environment.
 //   node bench/cold_start.mjs [rounds=10]   (BENCH_HOST=<executable> measures another test build)
 import { spawn } from 'node:child_process';
@@ -29,14 +30,13 @@ const programs = {
 const names = Object.keys(programs);
 const rounds = Number(process.argv[2] ?? 10);
 
-// The start page without the application (its own scripts and the preload of the application's
-// script left out) and the drawn screen put in its place; and the same page with the screen in a
-// template, which React alone puts into the root.
+// The start page without its scripts (the start script is what asks for the application's) and the
+// drawn screen put in its place; and the same page with the screen in a template, which React alone
+// puts into the root.
 function writeFloorPages({ root: markup, css }) {
   const start = readFileSync(join(site, 'index.html'), 'utf8')
     .replace('</head>', () => `<style>${css}</style></head>`)
-    .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '')
-    .replace(/<link rel="modulepreload"[^>]*>/, '');
+    .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '');
   const emptyRoot = /<div id="root"><\/div>/;
   if (!emptyRoot.test(start)) throw new Error('floor: the start page has no empty root');
   writeFileSync(floorPage, start.replace(emptyRoot, () => markup));

@@ -63,5 +63,7 @@ test('signed in, the start page draws nothing and the application opens the prog
   });
   await page.goto('/');
   await expect(page).toHaveURL(/\/programs$/);
+  // The application's own screens were seen going in, and no drawing among them.
+  expect(drawings).toContain(false);
   expect(drawings).not.toContain(true);
 });
