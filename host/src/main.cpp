@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
   main_window.add_initial_script(host_bridge.initial_script());
   main_window.on_message(
       [&host_bridge](platform::PageMessage message) { host_bridge.receive(std::move(message)); });
+  main_window.on_new_page([&host_bridge] { host_bridge.page_replaced(); });
 
   if (!executable) return fail(executable.error().message);
   auto hooked = link_scheme::run_startup_hook(
@@ -153,7 +154,8 @@ int main(int argc, char** argv) {
   if (!hooked) return fail(hooked.error().message);
   hand_overs = std::move(hooked).value();
   const updater::UpdateListener updates(host_bridge, update_settings(executable));
-  main_window.run();
+  const Status ran = main_window.run();
   hand_overs.reset();  // its thread delivers to the bridge, which goes first otherwise
+  if (!ran) return fail(ran.error().message);
   return exit_code;
 }

@@ -105,6 +105,10 @@ void Bridge::receive(platform::PageMessage message) {
   workers_.submit([this, message = std::move(message)] { handle(message); });
 }
 
+void Bridge::page_replaced() {
+  events_.forget_page_listeners();
+}
+
 void Bridge::handle(const platform::PageMessage& message) {
   auto read = read_command(message.text, settings_.invoke_key);
   if (const auto* dropped = std::get_if<Dropped>(&read)) {

@@ -41,6 +41,8 @@ class Bridge {
 
   // Window thread.
   void receive(platform::PageMessage message);
+  // Window thread: the page's listeners went with its document, so their records go too.
+  void page_replaced();
 
   // Host side, any thread. A host-side listener runs on the thread that emits.
   Result<EventId> listen(const std::string& event, HostListener listener);

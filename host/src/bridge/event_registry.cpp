@@ -40,6 +40,11 @@ void EventRegistry::unlisten(std::string_view event, EventId id) {
                 [&](const Subscription& s) { return s.id == id && s.event == event; });
 }
 
+void EventRegistry::forget_page_listeners() {
+  const std::scoped_lock lock(mutex_);
+  std::erase_if(subscriptions_, [](const Subscription& s) { return !s.host; });
+}
+
 bool EventRegistry::has_page_listener(std::string_view event) const {
   const std::scoped_lock lock(mutex_);
   return std::any_of(subscriptions_.begin(), subscriptions_.end(),

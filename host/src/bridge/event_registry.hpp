@@ -28,6 +28,8 @@ class EventRegistry {
   Result<EventId> listen_in_host(const std::string& event, HostListener listener);
   Result<EventId> listen_in_page(const std::string& event);
   void unlisten(std::string_view event, EventId id);
+  // The page's listeners, all at once: they went with the page's document.
+  void forget_page_listeners();
 
   bool has_page_listener(std::string_view event) const;
   // The host-side listeners of `event`, last added first, to be called without the lock held.

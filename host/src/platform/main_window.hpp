@@ -91,17 +91,24 @@ class MainWindow : public PageWindow {
   // Before run(): `function_source` is a script function expression that is called at document
   // start in the top frame of the private origin's pages only (never in a frame or a page of any
   // other origin) with one argument: a function that posts one string to on_message's handler.
+  // That function must keep working, and keep what it posts to itself, whatever the page's own
+  // scripts later change (built-ins, the channel object, prototypes).
   virtual void add_initial_script(const std::string& function_source) = 0;
   // Before run(): the page's messages arrive here, on this thread.
   virtual void on_message(MessageHandler handler) = 0;
+  // Before run(): called on this thread whenever the top frame begins a new document (the first
+  // load, a reload, a navigation), before that document's scripts run; everything the previous
+  // document registered is gone by then.
+  virtual void on_new_page(std::function<void()> handler) = 0;
 
   // Shows the window in front of the others, where the system lets a program do that; where it
   // does not, the window asks for attention instead.
   virtual void bring_to_front() = 0;
 
   // Loads the start page and runs the event loop on the calling thread until the window is
-  // closed.
-  virtual void run() = 0;
+  // closed. An error means the web view could not be made to work (on systems that create it
+  // only once the loop runs); the window is gone by then.
+  virtual Status run() = 0;
 };
 
 // Creates the event loop, then the window and its web view. Everything the operating system

@@ -77,12 +77,23 @@ class GtkMainWindow final : public MainWindow {
     connect_bridge_channel(channel_);
   }
 
-  void run() override {
+  void on_new_page(std::function<void()> handler) override {
+    new_page_ = std::move(handler);
+    g_signal_connect(channel_.view, "load-changed",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+                       auto& window = *static_cast<GtkMainWindow*>(self);
+                       if (event == WEBKIT_LOAD_COMMITTED && window.new_page_) window.new_page_();
+                     }),
+                     this);
+  }
+
+  Status run() override {
     webkit_web_view_load_uri(channel_.view, (service_.origin + "/").c_str());
     gtk_widget_show_all(window_);
     gtk_widget_grab_focus(GTK_WIDGET(channel_.view));
     gtk_window_present(GTK_WINDOW(window_));
     gtk_main();
+    return Done{};
   }
 
   void bring_to_front() override {
@@ -137,6 +148,7 @@ class GtkMainWindow final : public MainWindow {
   GObjectPtr<WebKitWebContext> context_;
   GtkWidget* window_;        // owned by GTK; destroyed when the user closes it
   BridgeChannel channel_{};  // the view is the window's
+  std::function<void()> new_page_;
 };
 
 }  // namespace
