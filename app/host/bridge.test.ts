@@ -61,6 +61,20 @@ describe('invoke', () => {
     delete (window as { _7?: unknown })._7;
   });
 
+  it('rejects, leaving no page function behind, when the host script refuses to send', async () => {
+    host = installFakeHost({});
+    const refuse = vi.spyOn(window.__ZINTARO__!, 'invoke').mockImplementation(() => {
+      throw new Error('a command holds text that is not valid Unicode (a lone surrogate)');
+    });
+    const answer = invoke('Event', { cmd: 'emit', event: 'x', payload: '\ud800' });
+
+    await expect(answer).rejects.toEqual(
+      new HostError('a command holds text that is not valid Unicode (a lone surrogate)'),
+    );
+    expect(refuse).toHaveBeenCalledOnce();
+    expect(pageFunctionNames()).toEqual([]);
+  });
+
   it('rejects at once without the host', async () => {
     await expect(invoke('Process', { cmd: 'relaunch' })).rejects.toThrow(
       'the host bridge is not available',

@@ -19,6 +19,7 @@ export interface CommandMessage {
 export interface HostTransport {
   windowLabel?: unknown;
   windowLabels?: unknown;
+  /** Throws, sending nothing, for a message the host could not read (and so never answer). */
   invoke(message: CommandMessage): void;
 }
 
@@ -84,6 +85,11 @@ export function invoke<T>(module: HostModule, message: CommandBody): Promise<T> 
       settle();
       reject(new HostError(text));
     });
-    transport.invoke({ cmd: 'invoke', callback, error, module, message });
+    try {
+      transport.invoke({ cmd: 'invoke', callback, error, module, message });
+    } catch (refused) {
+      settle();
+      reject(new HostError(refused instanceof Error ? refused.message : String(refused)));
+    }
   });
 }

@@ -327,6 +327,25 @@ TEST_F(BridgeTest, HostListenersRunLastAddedFirstBeforeThePageGetsTheEvent) {
   EXPECT_EQ(bridge_.emit("update available", nullptr).error().message, bad_event_name);
 }
 
+// 20,000 listens over reloads once slowed every emit: the page's listeners went with each old
+// document, but their records stayed, and a held link was "delivered" to nobody.
+TEST_F(BridgeTest, ANewPageStartsWithNoPageListenersAndKeepsTheHostOnes) {
+  int checks = 0;
+  ASSERT_TRUE(bridge_.listen("update-check", [&](const json&) { ++checks; }));
+  ASSERT_EQ(send(kListen).size(), 2u);
+
+  bridge_.page_replaced();
+  ASSERT_TRUE(bridge_.emit_when_heard("deep", "com.zintaro.math://?id=7"));
+  EXPECT_EQ(window_.run_loop(), std::vector<std::string>{});  // held for the new page
+
+  const auto listened = send(kListen);
+  ASSERT_EQ(listened.size(), 3u);
+  EXPECT_EQ(listened[1], page_scripts::deliver("deep", nullptr, "com.zintaro.math://?id=7"));
+
+  send(command("Event", {{"cmd", "emit"}, {"event", "update-check"}}));
+  EXPECT_EQ(checks, 1);
+}
+
 TEST_F(BridgeTest, HoldsAnEventNoPageListenerHearsYetUntilThePageListens) {
   const std::string link = "com.zintaro.math://?id=7";
   ASSERT_TRUE(bridge_.emit_when_heard("deep", link));

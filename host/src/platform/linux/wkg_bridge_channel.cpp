@@ -9,8 +9,9 @@ const std::string channel_name = "zintaro";
 
 void on_message(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer channel) {
   const auto& [view, handler] = *static_cast<const BridgeChannel*>(channel);
-  // Messages carry no sender. Frames never get the key (the initial script runs in the top
-  // frame only), so the top-level page is the sender that matters.
+  // WebKitGTK names no sender: any frame may post here. Only the top frame's initial script holds
+  // the key, and it never hands the key to a function the page could replace, so a message with
+  // the key comes from that script; the top-level page's address is the one that counts.
   const GCharPtr text(jsc_value_to_string(webkit_javascript_result_get_js_value(message)));
   const gchar* uri = webkit_web_view_get_uri(view);
   handler(PageMessage{text ? text.get() : "", uri != nullptr ? uri : ""});
@@ -20,10 +21,12 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* message, gpoi
 
 void add_bridge_script(WebKitWebView* view, const std::string& function_source,
                        const std::string& origin) {
-  // The page's own scripts come later and cannot swap the channel under the bridge.
-  const std::string script = "(" + function_source + ")(((channel) => (text) => " +
-                             "channel.postMessage(text))(window.webkit.messageHandlers." +
-                             channel_name + "));";
+  // Taken before any page script runs: a page that later replaces postMessage (on the handler or
+  // its prototype) or Reflect.apply neither sees what the bridge posts nor stops it.
+  const std::string script = "(" + function_source + ")(((channel, send, apply) => (text) => " +
+                             "apply(send, channel, [text]))(window.webkit.messageHandlers." +
+                             channel_name + ", window.webkit.messageHandlers." + channel_name +
+                             ".postMessage, Reflect.apply));";
   const std::string pattern = origin + "/*";
   const gchar* const allowed[] = {pattern.c_str(), nullptr};
   WebKitUserScript* user_script =
