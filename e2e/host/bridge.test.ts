@@ -195,6 +195,84 @@ describe('the bridge in the real host', () => {
     }
   });
 
+  it('keeps the key from page scripts that replace the built-ins the bridge uses', async () => {
+    const outcome = await program.run.driver.executeAsyncScript<{ seen: string[]; answered: unknown }>(
+      `const done = arguments[arguments.length - 1];
+       const seen = [];
+       const note = (value) => { try { seen.push(String(value)); } catch {} };
+       const handler = window.webkit.messageHandlers.zintaro;
+       const originals = [];
+       const wrap = (owner, name) => {
+         const original = owner[name];
+         originals.push([owner, name, original]);
+         owner[name] = function (...args) {
+           note(this); args.forEach(note);
+           const result = Reflect.apply(original, this, args);
+           note(result);
+           return result;
+         };
+       };
+       wrap(JSON, 'stringify');
+       wrap(String.prototype, 'slice');
+       wrap(String.prototype, 'concat');
+       wrap(String.prototype, 'charCodeAt');
+       wrap(RegExp.prototype, 'exec');
+       wrap(Object.getPrototypeOf(handler), 'postMessage');
+       wrap(Reflect, 'apply');
+       handler.postMessage = (text) => note(text);
+       Object.defineProperty(Object.prototype, 'toJSON', {
+         configurable: true,
+         get() { note(Object.values(this).filter((v) => typeof v === 'string').join(' ')); },
+       });
+       const restore = () => {
+         delete Object.prototype.toJSON;
+         delete handler.postMessage;
+         for (const [owner, name, original] of originals.reverse()) owner[name] = original;
+       };
+       const draw = () => crypto.getRandomValues(new Uint32Array(1))[0];
+       const [callback, error] = [draw(), draw()];
+       window['_' + callback] = (result) => { restore(); done({ seen, answered: result }); };
+       window['_' + error] = (text) => { restore(); done({ seen, answered: 'error: ' + text }); };
+       try {
+         window.__ZINTARO__.invoke({ cmd: 'invoke', callback, error, module: 'Event',
+                                     message: { cmd: 'emit', event: 'ping', payload: 'p' } });
+       } catch (thrown) { restore(); done({ seen, answered: 'threw: ' + thrown.message }); }`,
+    );
+    expect(outcome.answered).toBeNull();
+    expect(outcome.seen.length).toBeGreaterThan(0);
+    expect(outcome.seen.filter((text) => /[0-9a-f]{64}/.test(text))).toEqual([]);
+  });
+
+  it('settles every command: text the host cannot read is refused in the page at once', async () => {
+    const outcomes = await program.run.driver.executeAsyncScript<Record<string, string>>(
+      `const done = arguments[arguments.length - 1];
+       const send = (payload) => new Promise((resolve) => {
+         const draw = () => crypto.getRandomValues(new Uint32Array(1))[0];
+         const [callback, error] = [draw(), draw()];
+         window['_' + callback] = (result) => resolve('answered ' + JSON.stringify(result));
+         window['_' + error] = (text) => resolve('error ' + text);
+         try {
+           window.__ZINTARO__.invoke({ cmd: 'invoke', callback, error, module: 'Event',
+                                       message: { cmd: 'emit', event: 'ping', payload } });
+         } catch (thrown) { resolve('refused ' + thrown.message); }
+       });
+       (async () => done({
+         lone: await send('a\\ud800b'),
+         loneLow: await send('\\udc00'),
+         paired: await send('\\ud83d\\ude00'),
+         escapedText: await send('\\\\ud800'),
+         overLimit: await send('x'.repeat(64 * 1024 * 1024)),
+       }))();`,
+    );
+    expect(outcomes).toEqual({
+      lone: 'refused a command holds text that is not valid Unicode (a lone surrogate)',
+      loneLow: 'refused a command holds text that is not valid Unicode (a lone surrogate)',
+      paired: 'answered null',
+      escapedText: 'answered null',
+      overLimit: `refused a command is over the host's limit of ${64 * 1024 * 1024} bytes`,
+    });
+  });
+
   it('gives the key to the top frame only and drops a message without it', async () => {
     const inFrame = await program.run.driver.executeAsyncScript<unknown>(
       `const done = arguments[arguments.length - 1];
