@@ -59,8 +59,10 @@ Status FileScope::write(const std::string& path, std::span<const std::uint8_t> b
     return failure(path, "the folder is no longer the one the file was chosen in");
   }
   std::error_code error;
+  if (platform::is_link_or_reparse_point(file)) {
+    return failure(path, "a link has taken the file's place");
+  }
   const fs::file_status old = fs::symlink_status(file, error);
-  if (fs::is_symlink(old)) return failure(path, "a link has taken the file's place");
   const bool replacing = fs::exists(old);
   if (replacing && !fs::is_regular_file(old)) return failure(path, "not a regular file");
 
@@ -69,11 +71,9 @@ Status FileScope::write(const std::string& path, std::span<const std::uint8_t> b
     return failure(path, written.error().message);
   }
   if (replacing) fs::permissions(temporary, old.permissions(), error);
-  fs::rename(temporary, file, error);
-  if (error) {
-    const std::string reason = error.message();
+  if (auto replaced = platform::replace_file(temporary, file); !replaced) {
     fs::remove(temporary, error);
-    return failure(path, reason);
+    return failure(path, replaced.error().message);
   }
   if (auto synced = platform::sync_folder(file.parent_path()); !synced) {
     return failure(path, synced.error().message);

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,6 +46,16 @@ Status sync_folder(const std::filesystem::path& folder) {
   const Status synced = ::fsync(fd) == 0 ? Status(Done{}) : last_error();
   ::close(fd);
   return synced;
+}
+
+Status replace_file(const std::filesystem::path& replacement,
+                    const std::filesystem::path& target) {
+  return ::rename(replacement.c_str(), target.c_str()) == 0 ? Status(Done{}) : last_error();
+}
+
+bool is_link_or_reparse_point(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 }  // namespace zintaro::platform
