@@ -16,7 +16,7 @@ endforeach()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zintaro-math)
 set(CPACK_PACKAGE_VERSION "${APP_VERSION}")
-set(CPACK_PACKAGE_VENDOR "ZinTaro")
+set(CPACK_PACKAGE_VENDOR "${APP_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "ZinTaro <support@zintaro.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Mental arithmetic practice for the ZinTaro learning centre")
 set(CPACK_PACKAGE_DESCRIPTION

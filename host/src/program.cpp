@@ -1,3 +1,5 @@
+#include "program.hpp"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -20,9 +22,8 @@
 #include "test_hooks.hpp"
 #endif
 
+namespace zintaro {
 namespace {
-
-using namespace zintaro;
 
 void write_diagnostic(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
@@ -97,8 +98,8 @@ int start_again(const Result<std::filesystem::path>& executable,
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const std::string_view first_argument = argc > 1 ? argv[1] : "";
+int run_program(const std::vector<std::string>& arguments) {
+  const std::string_view first_argument = arguments.empty() ? "" : arguments.front();
   auto first_copy =
       instance::settle_single_instance(app::identifier, first_argument, write_diagnostic);
   if (!first_copy) return 0;
@@ -114,7 +115,6 @@ int main(int argc, char** argv) {
 
   int exit_code = 0;
   const auto executable = platform::current_executable();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::unique_ptr<instance::HandOverListener> hand_overs;
   bridge::Bridge host_bridge(
       main_window, {.origin = std::string(app::asset_scheme) + "://" + std::string(app::asset_host),
@@ -159,3 +159,5 @@ int main(int argc, char** argv) {
   if (!ran) return fail(ran.error().message);
   return exit_code;
 }
+
+}  // namespace zintaro
