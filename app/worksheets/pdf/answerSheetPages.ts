@@ -3,7 +3,7 @@
 import type { FlashedRow } from '../worksheetData';
 import { ANSWER_GAP, ANSWER_SHEET, FONT_SIZE, MARGIN, PAGE } from './geometry';
 import type { PagePainter } from './pages';
-import type { PdfCanvas } from './pdfCanvas';
+import type { PageCanvas } from './pageCanvas';
 
 /** The row as the terms of one sum: later numbers carry their sign, the result follows "=". */
 export function sumTerms({ numbers, result }: FlashedRow): string[] {
@@ -36,7 +36,7 @@ interface PlacedRow {
   readonly top: number;
 }
 
-export function answerSheetPages(rows: readonly FlashedRow[], canvas: PdfCanvas): PagePainter[] {
+export function answerSheetPages(rows: readonly FlashedRow[], canvas: PageCanvas): PagePainter[] {
   const lineHeight = canvas.lineHeight('Regular', FONT_SIZE.body);
   const measure = (text: string) => canvas.width('Regular', FONT_SIZE.body, text);
   const bottom = PAGE.height - MARGIN.bottom;

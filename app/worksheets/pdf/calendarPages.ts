@@ -3,7 +3,7 @@
 import { CALENDAR, COLOURS, FONT_SIZE, MARGIN } from './geometry';
 import type { PageSlice, PagePainter } from './pages';
 import { startWorksheetPage } from './pageHeader';
-import type { Face, Line, PdfCanvas, Rect } from './pdfCanvas';
+import type { Face, Line, PageCanvas, Rect } from './pageCanvas';
 
 export interface CalendarEntry {
   readonly date: string;
@@ -29,7 +29,7 @@ function rowCells(left: number, top: number): Rect[] {
 }
 
 function drawTable(
-  canvas: PdfCanvas,
+  canvas: PageCanvas,
   entries: readonly CalendarEntry[],
   firstNumber: number,
   withAnswers: boolean,

@@ -5,7 +5,7 @@ import { answerSheetPages } from './answerSheetPages';
 import { calendarPage, type CalendarEntry } from './calendarPages';
 import { CALENDAR } from './geometry';
 import { slicePages, type PagePainter } from './pages';
-import type { PdfCanvas } from './pdfCanvas';
+import type { PageCanvas } from './pageCanvas';
 import { problemPage } from './problemGrid';
 
 /** Page titles are the same in every interface language. */
@@ -21,7 +21,7 @@ const PER_PAGE = {
   humanCalendar: CALENDAR.tablesPerPage * CALENDAR.rowsPerTable,
 } as const;
 
-export function documentPages(data: WorksheetData, canvas: PdfCanvas): PagePainter[] {
+export function documentPages(data: WorksheetData, canvas: PageCanvas): PagePainter[] {
   switch (data.kind) {
     case 'answerSheet':
       return answerSheetPages(data.rows, canvas);

@@ -1,8 +1,8 @@
 import { FONT_SIZE, HEADER_HEIGHT, MARGIN, PAGE } from './geometry';
-import type { PdfCanvas } from './pdfCanvas';
+import type { PageCanvas } from './pageCanvas';
 
 /** Starts a worksheet page: the logo at the left, the title at the right. Returns its bottom. */
-export function startWorksheetPage(canvas: PdfCanvas, title: string): number {
+export function startWorksheetPage(canvas: PageCanvas, title: string): number {
   canvas.addPage();
   canvas.drawLogo(MARGIN.side, MARGIN.top, HEADER_HEIGHT);
   const middle = MARGIN.top + HEADER_HEIGHT / 2;

@@ -1,5 +1,5 @@
 // Cutting entries into pages with continuous numbering.
-import type { PdfCanvas } from './pdfCanvas';
+import type { PageCanvas } from './pageCanvas';
 
 export interface PageSlice<T> {
   /** The printed number of the page's first entry, less one. */
@@ -17,4 +17,4 @@ export function slicePages<T>(entries: readonly T[], perPage: number): PageSlice
 }
 
 /** What draws one page, from adding it to its last mark. */
-export type PagePainter = (canvas: PdfCanvas) => void;
+export type PagePainter = (canvas: PageCanvas) => void;

@@ -1,20 +1,7 @@
 // The drawing calls the worksheet pages need, over one pdfkit document built in memory.
-// Coordinates are PDF points from the page's top left corner; text is placed by its vertical
-// centre.
 import PDFDocument, { type PdfImage } from 'pdfkit';
+import type { Face, Line, PageCanvas, Rect } from './pageCanvas';
 import { worksheetFace } from './worksheetFace';
-
-export type Face = 'Regular' | 'Medium';
-
-export interface Rect {
-  readonly x: number;
-  readonly y: number;
-  readonly width: number;
-  readonly height: number;
-}
-
-/** From (x1, y1) to (x2, y2). */
-export type Line = readonly [number, number, number, number];
 
 export interface WorksheetResources {
   /** Rubik-Regular.ttf */
@@ -25,7 +12,7 @@ export interface WorksheetResources {
   readonly logo: Uint8Array;
 }
 
-export class PdfCanvas {
+export class PdfCanvas implements PageCanvas {
   private readonly doc: PDFDocument;
   private readonly logo: PdfImage;
   private readonly digitWidth: (size: number) => number;
@@ -74,7 +61,6 @@ export class PdfCanvas {
     return this.use(face, size).currentLineHeight();
   }
 
-  /** Text starting at x, centred vertically on `middle`. */
   text(face: Face, size: number, text: string, x: number, middle: number): void {
     this.use(face, size).text(text, x, middle, { lineBreak: false, baseline: 'middle' });
   }
@@ -88,10 +74,7 @@ export class PdfCanvas {
     this.text(face, size, text, x, cell.y + cell.height / 2);
   }
 
-  /**
-   * A number in "Regular", ending at `right`, each digit centred in its own cell: one text call
-   * whose character spacing widens every digit's advance to the cell.
-   */
+  /** One text call whose character spacing widens every digit's advance to the cell. */
   digitCells(text: string, size: number, cell: number, right: number, middle: number): void {
     const digit = this.digitWidth(size);
     const x = right - text.length * cell + (cell - digit) / 2;
@@ -118,7 +101,6 @@ export class PdfCanvas {
     this.doc.stroke(colour).restore();
   }
 
-  /** The logo at (x, top), `height` high with its proportions kept. */
   drawLogo(x: number, top: number, height: number): void {
     this.doc.image(this.logo, x, top, { height });
   }

@@ -3,7 +3,7 @@
 import { COLOURS, FONT_SIZE, GRID, MARGIN, PROBLEM } from './geometry';
 import type { PageSlice, PagePainter } from './pages';
 import { startWorksheetPage } from './pageHeader';
-import type { PdfCanvas, Rect } from './pdfCanvas';
+import type { PageCanvas, Rect } from './pageCanvas';
 
 export type ProblemSign = '+' | 'x';
 
@@ -17,7 +17,7 @@ interface Marks {
  * always leaves more than 0.5 cm between the sign and the numbers.
  */
 function drawProblem(
-  canvas: PdfCanvas,
+  canvas: PageCanvas,
   label: string,
   sign: ProblemSign,
   numbers: readonly bigint[],
