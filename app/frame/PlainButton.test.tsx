@@ -31,3 +31,14 @@ test('a press spreads a ripple from the press point; each end of a press fades t
   act(() => vi.advanceTimersByTime(300));
   expect(button.querySelector('.press-ripple')).toBeNull();
 });
+
+test('a button that goes while its ripple fades leaves no timer behind', () => {
+  vi.useFakeTimers();
+  const { unmount } = render(<PlainButton>go</PlainButton>);
+  const button = screen.getByRole('button', { name: 'go' });
+  fireEvent.pointerDown(button);
+  fireEvent.pointerUp(button);
+  expect(vi.getTimerCount()).toBe(1);
+  unmount();
+  expect(vi.getTimerCount()).toBe(0);
+});

@@ -1,4 +1,4 @@
-import { useRef, useState, type PointerEvent } from 'react';
+import { useEffect, useRef, useState, type PointerEvent } from 'react';
 import './pressRipple.css';
 
 /** How long a ripple takes to spread, and to fade once the press ends. */
@@ -21,6 +21,12 @@ export function usePressRipple() {
   const nextKey = useRef(0);
   // Keys of the ripples still spreading, oldest first.
   const spreading = useRef<number[]>([]);
+  // Fades still to come when the button goes are cancelled: no update outlives it.
+  const fades = useRef(new Set<ReturnType<typeof setTimeout>>());
+  useEffect(() => {
+    const pending = fades.current;
+    return () => pending.forEach(clearTimeout);
+  }, []);
 
   const start = (event: PointerEvent<HTMLElement>) => {
     const button = event.currentTarget;
@@ -40,7 +46,11 @@ export function usePressRipple() {
     const key = spreading.current.shift();
     if (key === undefined) return;
     setRipples((shown) => shown.map((ripple) => (ripple.key === key ? { ...ripple, leaving: true } : ripple)));
-    setTimeout(() => setRipples((shown) => shown.filter((ripple) => ripple.key !== key)), RIPPLE_MS);
+    const fade = setTimeout(() => {
+      fades.current.delete(fade);
+      setRipples((shown) => shown.filter((ripple) => ripple.key !== key));
+    }, RIPPLE_MS);
+    fades.current.add(fade);
   };
 
   const layer =
