@@ -99,7 +99,8 @@ int start_again(const Result<std::filesystem::path>& executable,
 }  // namespace
 
 int run_program(const std::vector<std::string>& arguments) {
-  const std::string_view first_argument = arguments.empty() ? "" : arguments.front();
+  const std::string_view first_argument =
+      arguments.empty() ? std::string_view() : std::string_view(arguments.front());
   auto first_copy =
       instance::settle_single_instance(app::identifier, first_argument, write_diagnostic);
   if (!first_copy) return 0;
