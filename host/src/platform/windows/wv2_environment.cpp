@@ -32,6 +32,13 @@ struct Loader {
   AvailableVersion available_version = nullptr;
 };
 
+// GetProcAddress's type says nothing; through void(*)() the cast is the one C++ allows.
+template <typename Function>
+Function function_of(HMODULE module, const char* name) {
+  return reinterpret_cast<Function>(
+      reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
+}
+
 std::optional<Loader> load_loader(std::string& failure) {
   const auto executable = current_executable();
   if (!executable) {
@@ -46,10 +53,8 @@ std::optional<Loader> load_loader(std::string& failure) {
     return std::nullopt;
   }
   Loader loader{
-      reinterpret_cast<CreateEnvironment>(
-          ::GetProcAddress(module, "CreateCoreWebView2EnvironmentWithOptions")),
-      reinterpret_cast<AvailableVersion>(
-          ::GetProcAddress(module, "GetAvailableCoreWebView2BrowserVersionString")),
+      function_of<CreateEnvironment>(module, "CreateCoreWebView2EnvironmentWithOptions"),
+      function_of<AvailableVersion>(module, "GetAvailableCoreWebView2BrowserVersionString"),
   };
   if (loader.create == nullptr || loader.available_version == nullptr) {
     failure = to_utf8(dll.native()) + " lacks the WebView2 loader's functions";
