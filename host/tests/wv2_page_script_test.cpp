@@ -96,9 +96,8 @@ TEST_F(DocumentCreatedScript, LeavesFramesAndOtherOriginsWithoutTheBridge) {
     bool top;
   };
   for (const Case c : {Case{origin, false}, Case{"https://app.localhost.example.org", true},
-                       Case{"https://app.localhost:8443", true},
-                       Case{"http://app.localhost", true}, Case{"https://example.org", true},
-                       Case{"null", true}}) {
+                       Case{"https://app.localhost:8443", true}, Case{"http://app.localhost", true},
+                       Case{"https://example.org", true}, Case{"null", true}}) {
     SCOPED_TRACE(std::string(c.document_origin) + (c.top ? " (top)" : " (frame)"));
     create_document(c.document_origin, c.top);
     EXPECT_EQ(run("typeof globalThis.bridgePost"), R"("undefined")");

@@ -38,8 +38,8 @@ class MessageBoxes {
  private:
   static std::wstring text_of(HWND window) {
     std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(),
-                                                          static_cast<int>(text.size()))));
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
   }
 
@@ -99,9 +99,9 @@ TEST(WebView2Window, WithoutTheRuntimeSaysWhereToGetItAndRunReturnsTheReason) {
   ASSERT_EQ(boxes.shown().size(), 1u);
   const ShownBox& box = boxes.shown().front();
   EXPECT_EQ(box.title, L"ZinTaro Math");
-  for (const wchar_t* part : {L"Microsoft Edge WebView2 Runtime", L"суулгаагүй байна",
-                              L"not installed on this computer",
-                              L"https://go.microsoft.com/fwlink/p/?LinkId=2124703"}) {
+  for (const wchar_t* part :
+       {L"Microsoft Edge WebView2 Runtime", L"суулгаагүй байна", L"not installed on this computer",
+        L"https://go.microsoft.com/fwlink/p/?LinkId=2124703"}) {
     EXPECT_NE(box.text.find(part), std::wstring::npos) << "missing: " << std::wstring(part);
   }
   EXPECT_EQ(ran_on, window_thread);

@@ -48,8 +48,7 @@ Status sync_folder(const std::filesystem::path& folder) {
   return synced;
 }
 
-Status replace_file(const std::filesystem::path& replacement,
-                    const std::filesystem::path& target) {
+Status replace_file(const std::filesystem::path& replacement, const std::filesystem::path& target) {
   return ::rename(replacement.c_str(), target.c_str()) == 0 ? Status(Done{}) : last_error();
 }
 

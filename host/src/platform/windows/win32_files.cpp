@@ -46,8 +46,7 @@ Status sync_folder(const std::filesystem::path&) {
   return Done{};
 }
 
-Status replace_file(const std::filesystem::path& replacement,
-                    const std::filesystem::path& target) {
+Status replace_file(const std::filesystem::path& replacement, const std::filesystem::path& target) {
   // Within one folder: never a copy (no MOVEFILE_COPY_ALLOWED), so readers see either file whole.
   if (!::MoveFileExW(replacement.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

@@ -35,8 +35,7 @@ struct Loader {
 // GetProcAddress's type says nothing; through void(*)() the cast is the one C++ allows.
 template <typename Function>
 Function function_of(HMODULE module, const char* name) {
-  return reinterpret_cast<Function>(
-      reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
 }
 
 std::optional<Loader> load_loader(std::string& failure) {
@@ -147,19 +146,21 @@ std::optional<CreationFailure> start_environment(const std::string& identifier,
       });
   const HRESULT started =
       loader->create(nullptr, data_folder.c_str(), options.get(), handler.get());
-  if (FAILED(started)) return creation_failure("the WebView2 environment cannot be created", started);
+  if (FAILED(started))
+    return creation_failure("the WebView2 environment cannot be created", started);
   return std::nullopt;
 }
 
 void show_runtime_missing(HWND owner, const std::wstring& title) {
   // The program speaks Mongolian first; the host has no catalogue, so both languages are here.
   const std::wstring text =
-      title + L" ажиллахад Microsoft Edge WebView2 Runtime хэрэгтэй, гэвч энэ компьютерт "
-              L"суулгаагүй байна. Үүнийг " + runtime_download +
-      L" хаягаас татаж суулгаад " + title + L"-г дахин нээнэ үү.\n\n" + title +
+      title +
+      L" ажиллахад Microsoft Edge WebView2 Runtime хэрэгтэй, гэвч энэ компьютерт "
+      L"суулгаагүй байна. Үүнийг " +
+      runtime_download + L" хаягаас татаж суулгаад " + title + L"-г дахин нээнэ үү.\n\n" + title +
       L" needs the Microsoft Edge WebView2 Runtime, which is not installed on this computer. "
-      L"Download and install it from " + runtime_download + L", then start " + title +
-      L" again.";
+      L"Download and install it from " +
+      runtime_download + L", then start " + title + L" again.";
   ::MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/windows/wv2_bridge_channel.hpp"
 #include "platform/windows/wv2_com.hpp"
 #include "platform/windows/wv2_environment.hpp"
+#include "platform/windows/wv2_frame_theme.hpp"
 #include "platform/windows/wv2_resources.hpp"
 #include "platform/windows/wv2_save_dialog.hpp"
 #include "platform/windows/wv2_web_view.hpp"
@@ -32,7 +33,9 @@ constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
 class Wv2MainWindow final : public MainWindow {
  public:
   Wv2MainWindow(const WindowSpec& config, SchemeHandler handler, std::wstring title)
-      : config_(config), origin_(config.origin()), handler_(std::move(handler)),
+      : config_(config),
+        origin_(config.origin()),
+        handler_(std::move(handler)),
         title_(std::move(title)) {}
 
   ~Wv2MainWindow() override {
@@ -55,15 +58,15 @@ class Wv2MainWindow final : public MainWindow {
       return windows::system_error("the window class cannot be registered");
     }
     const HWND window =
-        ::CreateWindowExW(0, class_name, title_.c_str(), window_style, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
-                          this);
+        ::CreateWindowExW(0, class_name, title_.c_str(), window_style, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
     if (window == nullptr) return windows::system_error("the window cannot be created");
     {
       const std::scoped_lock lock(window_mutex_);
       window_ = window;
     }
     place(window);
+    follow_system_theme(window);
     icons_[0] = window_icon(::GetSystemMetrics(SM_CXICON), config_.icon_png);
     icons_[1] = window_icon(::GetSystemMetrics(SM_CXSMICON), config_.icon_png);
     ::SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_[0]));
@@ -83,8 +86,7 @@ class Wv2MainWindow final : public MainWindow {
     ::ShowWindow(window, SW_SHOWNORMAL);
     ::UpdateWindow(window);
     if (auto failure = start_environment(
-            config_.identifier,
-            [this](HRESULT result, ICoreWebView2Environment* environment) {
+            config_.identifier, [this](HRESULT result, ICoreWebView2Environment* environment) {
               environment_created(result, environment);
             })) {
       fail(std::move(*failure));
@@ -134,8 +136,7 @@ class Wv2MainWindow final : public MainWindow {
     if (kind != Attention::none) {
       if (::GetForegroundWindow() == window) return;
       // Until the window comes to the front; the caption too where the kind is critical.
-      flash.dwFlags =
-          (kind == Attention::critical ? FLASHW_ALL : FLASHW_TRAY) | FLASHW_TIMERNOFG;
+      flash.dwFlags = (kind == Attention::critical ? FLASHW_ALL : FLASHW_TRAY) | FLASHW_TIMERNOFG;
     }
     ::FlashWindowEx(&flash);
   }
@@ -187,6 +188,9 @@ class Wv2MainWindow final : public MainWindow {
                        SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
       }
+      case WM_SETTINGCHANGE:
+        if (is_theme_change(lparam)) follow_system_theme(window);
+        return ::DefWindowProcW(window, message, wparam, lparam);
       case WM_DESTROY:
         destroyed(window);
         ::PostQuitMessage(0);
@@ -212,9 +216,9 @@ class Wv2MainWindow final : public MainWindow {
       return;
     }
     const RECT& work = monitor.rcWork;
-    const Box placed = centred_in({work.left, work.top, work.right - work.left,
-                                   work.bottom - work.top},
-                                  frame.right - frame.left, frame.bottom - frame.top);
+    const Box placed =
+        centred_in({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                   frame.right - frame.left, frame.bottom - frame.top);
     ::SetWindowPos(window, nullptr, placed.left, placed.top, placed.width, placed.height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -290,15 +294,14 @@ class Wv2MainWindow final : public MainWindow {
     controller->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
     if (initial_function_.empty()) return navigate();
     // Navigating only once the script is in place: the first document gets it too.
-    const HRESULT adding = add_bridge_script(view_.get(), initial_function_, origin_,
-                                             [this](HRESULT added) {
-                                               if (FAILED(added)) {
-                                                 fail(creation_failure(
-                                                     "the bridge's script cannot be added", added));
-                                               } else if (view_) {
-                                                 navigate();
-                                               }
-                                             });
+    const HRESULT adding =
+        add_bridge_script(view_.get(), initial_function_, origin_, [this](HRESULT added) {
+          if (FAILED(added)) {
+            fail(creation_failure("the bridge's script cannot be added", added));
+          } else if (view_) {
+            navigate();
+          }
+        });
     if (FAILED(adding)) fail(creation_failure("the bridge's script cannot be added", adding));
   }
 

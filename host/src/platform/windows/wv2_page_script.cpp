@@ -12,8 +12,8 @@ std::string script_literal(std::string_view ascii) {
   for (const char c : ascii) {
     const auto byte = static_cast<unsigned char>(c);
     const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                       (byte >= '0' && byte <= '9') || std::string_view(":/.-_").find(c) !=
-                                                           std::string_view::npos;
+                       (byte >= '0' && byte <= '9') ||
+                       std::string_view(":/.-_").find(c) != std::string_view::npos;
     if (plain) {
       literal += c;
       continue;

@@ -27,8 +27,8 @@ ResourceAnswer answer_resource_request(std::string_view uri, std::string_view or
   if (!response) return refusal(404, "Not Found", response.error().message);
   SchemeResponse& served = response.value();
   return {200, "OK",
-          "Content-Type: " + served.content_type + "\r\nAccess-Control-Allow-Origin: " +
-              std::string(origin),
+          "Content-Type: " + served.content_type +
+              "\r\nAccess-Control-Allow-Origin: " + std::string(origin),
           std::move(served.body)};
 }
 

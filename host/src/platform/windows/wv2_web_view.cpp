@@ -49,8 +49,8 @@ void configure_web_view(ICoreWebView2Controller* controller, ICoreWebView2* view
       forms->put_IsGeneralAutofillEnabled(FALSE);
     }
   }
-  if (const auto drops = retained(controller).as<ICoreWebView2Controller4>(
-          IID_ICoreWebView2Controller4)) {
+  if (const auto drops =
+          retained(controller).as<ICoreWebView2Controller4>(IID_ICoreWebView2Controller4)) {
     drops->put_AllowExternalDrop(FALSE);
   }
 }

@@ -24,27 +24,27 @@ std::optional<Pixels> decode_png(const std::vector<std::uint8_t>& png) {
   ComRef<IWICBitmapFrameDecode> frame;
   ComRef<IWICFormatConverter> converter;
   Pixels pixels;
-  const bool decoded =
-      !png.empty() &&
-      SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IWICImagingFactory,
-                                   reinterpret_cast<void**>(factory.put()))) &&
-      SUCCEEDED(factory->CreateStream(stream.put())) &&
-      SUCCEEDED(stream->InitializeFromMemory(const_cast<BYTE*>(png.data()),
-                                             static_cast<DWORD>(png.size()))) &&
-      SUCCEEDED(factory->CreateDecoderFromStream(stream.get(), nullptr,
-                                                 WICDecodeMetadataCacheOnLoad, decoder.put())) &&
-      SUCCEEDED(decoder->GetFrame(0, frame.put())) &&
-      SUCCEEDED(factory->CreateFormatConverter(converter.put())) &&
-      SUCCEEDED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA,
-                                      WICBitmapDitherTypeNone, nullptr, 0,
-                                      WICBitmapPaletteTypeCustom)) &&
-      SUCCEEDED(converter->GetSize(&pixels.width, &pixels.height)) && pixels.width > 0 &&
-      pixels.height > 0 && pixels.width <= 256 && pixels.height <= 256;
+  const bool decoded = !png.empty() &&
+                       SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr,
+                                                    CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                                    reinterpret_cast<void**>(factory.put()))) &&
+                       SUCCEEDED(factory->CreateStream(stream.put())) &&
+                       SUCCEEDED(stream->InitializeFromMemory(const_cast<BYTE*>(png.data()),
+                                                              static_cast<DWORD>(png.size()))) &&
+                       SUCCEEDED(factory->CreateDecoderFromStream(
+                           stream.get(), nullptr, WICDecodeMetadataCacheOnLoad, decoder.put())) &&
+                       SUCCEEDED(decoder->GetFrame(0, frame.put())) &&
+                       SUCCEEDED(factory->CreateFormatConverter(converter.put())) &&
+                       SUCCEEDED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA,
+                                                       WICBitmapDitherTypeNone, nullptr, 0,
+                                                       WICBitmapPaletteTypeCustom)) &&
+                       SUCCEEDED(converter->GetSize(&pixels.width, &pixels.height)) &&
+                       pixels.width > 0 && pixels.height > 0 && pixels.width <= 256 &&
+                       pixels.height <= 256;
   if (!decoded) return std::nullopt;
   pixels.bgra.resize(std::size_t{pixels.width} * pixels.height * 4);
-  if (FAILED(converter->CopyPixels(nullptr, pixels.width * 4,
-                                   static_cast<UINT>(pixels.bgra.size()), pixels.bgra.data()))) {
+  if (FAILED(converter->CopyPixels(nullptr, pixels.width * 4, static_cast<UINT>(pixels.bgra.size()),
+                                   pixels.bgra.data()))) {
     return std::nullopt;
   }
   return pixels;
