@@ -169,9 +169,9 @@ describe('the started program', () => {
     ]);
     expect(await program.run.driver.getCurrentUrl()).toBe(`${ORIGIN}/`);
     expect(await program.run.driver.getAllWindowHandles()).toHaveLength(1);
-    // WebKit may open a connection to a navigation's host while the navigation is still being
-    // decided; the test network refuses it, and no request for the page is made.
-    expect(takeEscapes().filter((escape) => escape !== 'CONNECT example.org:443')).toEqual([]);
+    // Not even a connection ahead of the navigation (WebKit's link preconnect is off): the view
+    // asked the test network for nothing outside.
+    expect(takeEscapes()).toEqual([]);
   });
 });
 

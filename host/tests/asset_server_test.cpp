@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"/programs", {"Asset `programs` not found; fallback to programs.html"}},
         DiagnosticCase{"/help", {"Asset `help` not found; fallback to help.html"}},
         DiagnosticCase{"/a%0Ab%1B",
-                       {"Asset `a\\x0ab\\x1b` not found; fallback to a\\x0ab\\x1b.html"}}));
+                       {"Asset `a\\x0ab\\x1b` not found; fallback to a\\x0ab\\x1b.html"}},
+        // A path of a megabyte gives a line of a few hundred bytes, not two megabytes.
+        DiagnosticCase{"/" + std::string(1'000'000, 'x'),
+                       {"Asset `" + std::string(200, 'x') + "...[+999800 bytes]` not found; " +
+                        "fallback to " + std::string(200, 'x') + "...[+999800 bytes].html"}}));
 
 TEST(AssetServer, FailsWithoutAStartPage) {
   const unsigned char bytes[] = "x";

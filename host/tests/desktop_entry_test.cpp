@@ -27,6 +27,18 @@ TEST(DesktopEntryTest, QuotesTheExecutableWhereNeededAndEscapesWhatQuotingAndVal
   EXPECT_EQ(exec_word("/opt/\xff").error().message, "the program's path is not UTF-8: /opt/\xff");
 }
 
+// GLib would look for a program named with the "%%" itself: a path with "%" is the shell's
+// argument, and the shell's script is quoted and escaped as any argument is.
+TEST(DesktopEntryTest, StartsAPathWithAPercentSignThroughTheShell) {
+  EXPECT_EQ(exec_value("/usr/bin/zintaro-math").value(), "/usr/bin/zintaro-math %u");
+  EXPECT_EQ(exec_value("/home/a b/zintaro-math").value(), R"("/home/a b/zintaro-math" %u)");
+  EXPECT_EQ(exec_value("/opt/100%/zintaro-math").value(),
+            R"(/bin/sh -c "exec \\"\\$0\\" \\"\\$@\\"" /opt/100%%/zintaro-math %u)");
+  EXPECT_EQ(exec_value("/opt/100 %/zintaro-math").value(),
+            R"(/bin/sh -c "exec \\"\\$0\\" \\"\\$@\\"" "/opt/100 %%/zintaro-math" %u)");
+  EXPECT_FALSE(exec_value("/opt/%\n"));
+}
+
 TEST(DesktopEntryTest, StartsTheExecutableWithTheLinkAsOneArgument) {
   const HandlerEntry entry{.identifier = "com.zintaro.math",
                            .name = "ZinTaro Math",

@@ -1,10 +1,11 @@
 // The program's single-instance step without a window (probe_copy.hpp), serving PROBE_SERVE
-// hand-overs. With PROBE_START_AT set, it waits at that file before starting, so that several
-// copies start at the same moment: a FIFO that the test opens for writing once every copy waits
-// at it.
-#include <fcntl.h>
+// hand-overs. With PROBE_START_FD set, it prints "ready" and waits until that inherited pipe
+// ends before starting, so that several copies start at the same moment: the test closes the
+// pipe's other end once every copy is ready. A copy that comes late still finds the end.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "probe_copy.hpp"
@@ -12,12 +13,15 @@
 using namespace zintaro;
 
 int main(int argc, char** argv) {
-  if (const char* start = std::getenv("PROBE_START_AT")) {
-    const int fifo = ::open(start, O_RDONLY);  // returns when the test opens the other end
+  if (const char* start = std::getenv("PROBE_START_FD")) {
+    const int pipe_end = std::atoi(start);
+    std::puts("ready");
+    std::fflush(stdout);
     char ignored = 0;
-    while (::read(fifo, &ignored, 1) > 0) {
+    for (ssize_t got; (got = ::read(pipe_end, &ignored, 1)) != 0;) {
+      if (got < 0 && errno != EINTR) break;
     }
-    ::close(fifo);
+    ::close(pipe_end);
   }
   const char* serve = std::getenv("PROBE_SERVE");
   return test_support::run_probe_copy("com.zintaro.math", argc > 1 ? argv[1] : "",

@@ -93,22 +93,29 @@ TEST_F(LinkHandlerTest, UsesTheXdgFoldersWhenSetAndFailsWhereItCannotWrite) {
 }
 
 // The desktop's own reader: gio opens a link with the registered program, whose path has
-// spaces and characters that quoting reserves; the link arrives whole as its one argument.
-// (GLib looks for the program before it reads "%%" as "%", so a path with "%" is left out.)
+// spaces and characters that quoting reserves, "%" among them; the link arrives whole as its one
+// argument.
 TEST_F(LinkHandlerTest, OpeningALinkStartsTheRegisteredProgramWithTheLinkAsOneArgument) {
-  const fs::path program = home_ / R"(Zin Taro "math" $HOME `id` \ok/zintaro-math)";
-  const fs::path arguments = folder_ / "arguments";
-  fs::create_directories(program.parent_path());
-  write_text(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + arguments.string() + "'\n");
-  fs::permissions(program, fs::perms::owner_all);
-  ASSERT_TRUE(register_link_handler(entry_for(program)));
+  for (const std::string folder : {R"(Zin Taro "math" $HOME `id` \ok)", "100% Zin Taro %u %%"}) {
+    const fs::path program = home_ / folder / "zintaro-math";
+    const fs::path arguments = folder_ / "arguments";
+    fs::create_directories(program.parent_path());
+    // Written whole under another name first: the test sees all of it or nothing.
+    write_text(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + arguments.string() +
+                            ".part' && mv '" + arguments.string() + ".part' '" +
+                            arguments.string() + "'\n");
+    fs::permissions(program, fs::perms::owner_all);
+    ASSERT_TRUE(register_link_handler(entry_for(program)));
 
-  const std::string link = "com.zintaro.math://?id=7&fullName=A%20B&x=$HOME;y=`id`";
-  const std::string command = std::string("'") + GIO + "' open '" + link + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  for (int i = 0; i < 100 && read_text(arguments).empty(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(read_text(arguments), "1\n" + link + "\n");
+    const std::string link = "com.zintaro.math://?id=7&fullName=A%20B&x=$HOME;y=`id`";
+    const std::string command = std::string("'") + GIO + "' open '" + link + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << folder;
+    // gio returns once the program is started; the minute is only a safety net.
+    for (int i = 0; i < 1200 && !fs::exists(arguments); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(read_text(arguments), "1\n" + link + "\n") << folder;
+    fs::remove(arguments);
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include "instance/hand_over_listener.hpp"
 #include "platform/instance_channel.hpp"
+#include "platform/linux/unix_instance_channel.hpp"
 #include "temp_folder.hpp"
 
 namespace zintaro::instance {
@@ -115,15 +116,21 @@ TEST_F(SingleInstanceTest, ASocketLeftByACopyThatCrashedIsTakenOver) {
 
 TEST_F(SingleInstanceTest, OfCopiesStartedAtTheSameMomentOneIsFirstAndTheOthersHandOver) {
   constexpr int copies = 12;
-  const fs::path start = runtime_ / "start";
-  ASSERT_EQ(::mkfifo(start.c_str(), 0600), 0);
+  // The copies inherit the read end and wait for it to end; the write end stays here.
+  int start[2];
+  ASSERT_EQ(::pipe2(start, O_CLOEXEC), 0);
+  ASSERT_EQ(::fcntl(start[0], F_SETFD, 0), 0);
   const std::string environment =
-      "PROBE_SERVE=" + std::to_string(copies - 1) + " PROBE_START_AT='" + start.string() + "'";
+      "PROBE_SERVE=" + std::to_string(copies - 1) + " PROBE_START_FD=" + std::to_string(start[0]);
   std::vector<std::unique_ptr<Probe>> probes;
   for (int i = 0; i < copies; ++i)
     probes.push_back(std::make_unique<Probe>("copy " + std::to_string(i), environment));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // all waiting at the start line
-  ::close(::open(start.c_str(), O_WRONLY));                     // and off they go
+  ::close(start[0]);
+  std::vector<std::string> readiness;
+  for (auto& probe : probes)
+    readiness.push_back(probe->line());  // all waiting at the start line
+  ::close(start[1]);                     // and off they go
+  ASSERT_EQ(readiness, std::vector<std::string>(copies, "ready"));
 
   int firsts = 0;
   std::vector<std::string> received;
@@ -157,13 +164,21 @@ class Served {
               changed_.notify_all();
             }) {}
 
-  // Waits until `count` texts arrived, and returns them with the log so far.
+  // Waits until `count` texts arrived, and returns them with the log so far. The time limit
+  // only keeps a broken listener from holding the tests up for ever.
   std::pair<std::vector<std::string>, std::vector<std::string>> wait_for(std::size_t count) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, std::chrono::seconds(10), [&] { return texts_.size() >= count; });
+    changed_.wait_for(lock, std::chrono::minutes(1), [&] { return texts_.size() >= count; });
+    return {texts_, log_};
+  }
+  // The same, until `count` log lines were written.
+  std::pair<std::vector<std::string>, std::vector<std::string>> wait_for_log(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::minutes(1), [&] { return log_.size() >= count; });
     return {texts_, log_};
   }
   void stop() { listener_.stop(); }
+  HandOverListener& listener() { return listener_; }
 
  private:
   std::mutex mutex_;
@@ -208,6 +223,39 @@ TEST_F(SingleInstanceTest, AMessageOverTheCapIsDroppedAndTheNextClientIsServed) 
   EXPECT_EQ(log, (std::vector<std::string>{
                      "Error reading incoming connection: the message is longer than 65536 bytes",
                      "Hand-over received: 12 bytes"}));
+}
+
+TEST_F(SingleInstanceTest, AClientThatSaysNothingHoldsUpTheNextOneOnlyUntilItsReadTimesOut) {
+  Served served(claim_first());
+  const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, socket_file().c_str());
+  ASSERT_EQ(::connect(silent, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+  send_raw(socket_file(), "com.zintaro.math://?id=7\n");
+  // What the silent one brought (nothing) still counts, as after any failed read.
+  const auto [texts, log] = served.wait_for(2);
+  ::close(silent);
+  EXPECT_EQ(texts, (std::vector<std::string>{"", "com.zintaro.math://?id=7"}));
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "Error reading incoming connection: nothing arrived for 5 seconds",
+                     "Hand-over received: 0 bytes", "Hand-over received: 24 bytes"}));
+}
+
+// Any user: the listener here serves another user's copies, so this process is the stranger.
+TEST_F(SingleInstanceTest, AClientOfAnotherUserIsRefusedBeforeAnythingIsRead) {
+  auto claim = platform::claim_instance_of_user("com.zintaro.math", ::geteuid() + 1);
+  ASSERT_TRUE(claim) << claim.error().message;
+  auto* first = std::get_if<platform::BecameFirstCopy>(&claim.value());
+  ASSERT_NE(first, nullptr);
+  Served served(std::move(first->server));
+
+  send_raw(socket_file(), "com.zintaro.math://?refreshToken=stolen\n");
+  const auto [texts, log] = served.wait_for_log(1);
+  EXPECT_EQ(log, std::vector<std::string>{"Incoming connection failed: refused a client of user " +
+                                          std::to_string(::geteuid())});
+  EXPECT_EQ(texts, std::vector<std::string>{});
 }
 
 TEST_F(SingleInstanceTest, AClientOfAnotherUserIsRefusedEvenWhereTheFilesWouldLetItIn) {

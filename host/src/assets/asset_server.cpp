@@ -1,33 +1,18 @@
 #include "assets/asset_server.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "assets/content_type.hpp"
 #include "assets/decompress.hpp"
 #include "assets/request_path.hpp"
+#include "diagnostics/log_excerpt.hpp"
 
 namespace zintaro::assets {
 namespace {
 
 constexpr std::string_view kStartPage = "index.html";
-
-// Decoded paths may hold control bytes; escaped, they cannot break the diagnostic line.
-std::string printable(std::string_view text) {
-  std::string shown;
-  for (const unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      shown += escaped;
-    } else {
-      shown.push_back(static_cast<char>(c));
-    }
-  }
-  return shown;
-}
 
 std::string key_of(std::string_view path, std::string_view suffix = {}) {
   std::string key = "/";
@@ -48,7 +33,8 @@ const AssetEntry* AssetServer::find(std::string_view key) const {
 const AssetEntry* AssetServer::resolve(std::string_view request_path) const {
   const std::string path = site_path_of(request_path);
   if (const auto* hit = find(key_of(path))) return hit;
-  const std::string shown = printable(path);
+  // The path is the page's to choose: the line shows its beginning only.
+  const std::string shown = diagnostics::log_excerpt(path);
   diagnostics_("Asset `" + shown + "` not found; fallback to " + shown + ".html");
   for (const std::string& fallback :
        {key_of(path, ".html"), key_of(path, "/index.html"), key_of(kStartPage)}) {

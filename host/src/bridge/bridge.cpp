@@ -9,6 +9,7 @@
 
 #include "bridge/message.hpp"
 #include "bridge/page_scripts.hpp"
+#include "diagnostics/log_excerpt.hpp"
 #include "navigation/navigation_policy.hpp"
 
 namespace zintaro::bridge {
@@ -112,13 +113,13 @@ void Bridge::page_replaced() {
 void Bridge::handle(const platform::PageMessage& message) {
   auto read = read_command(message.text, settings_.invoke_key);
   if (const auto* dropped = std::get_if<Dropped>(&read)) {
-    settings_.log("Bridge: dropped: " + dropped->reason);
+    settings_.log("Bridge: dropped: " + diagnostics::log_excerpt(dropped->reason));
     return;
   }
   const auto& command = std::get<Command>(read);
   const Answer answer(*this, command.callback, command.error);
   if (!navigation::is_within_origin(message.page_uri, settings_.origin)) {
-    settings_.log("Bridge: refused a command from " + message.page_uri);
+    settings_.log("Bridge: refused a command from " + diagnostics::log_excerpt(message.page_uri));
     answer(Error{"commands are not accepted from " + message.page_uri});
     return;
   }

@@ -28,20 +28,12 @@ std::vector<std::string_view> lines_of(std::string_view text) {
   return lines;
 }
 
-}  // namespace
-
-Result<std::string> exec_word(const std::filesystem::path& executable) {
-  const std::string& path = executable.native();
-  if (!instance::is_utf8(path)) return Error{"the program's path is not UTF-8: " + path};
-  if (std::any_of(path.begin(), path.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
-    return Error{"the program's path holds a control character: " + path};
-  }
-  // Quoted only where the rules ask for it: xdg-open without a desktop takes the first word as
-  // it stands, quotes included, and could not start a quoted path.
-  const bool quoted = path.find_first_of(quoting_reserved) != std::string::npos;
+// One argument of an Exec line. Quoted only where the rules ask for it: xdg-open without a
+// desktop takes the first word as it stands, quotes included, and could not start a quoted path.
+std::string exec_argument(std::string_view text) {
+  const bool quoted = text.find_first_of(quoting_reserved) != std::string_view::npos;
   std::string word = quoted ? "\"" : "";
-  for (const char c : path) {
+  for (const char c : text) {
     // Inside double quotes these four take a backslash; the entry's string escapes then double
     // every backslash once more. A percent sign would start a field code.
     if (c == '"' || c == '`' || c == '$') {
@@ -58,8 +50,29 @@ Result<std::string> exec_word(const std::filesystem::path& executable) {
   return quoted ? word + '"' : word;
 }
 
+}  // namespace
+
+Result<std::string> exec_word(const std::filesystem::path& executable) {
+  const std::string& path = executable.native();
+  if (!instance::is_utf8(path)) return Error{"the program's path is not UTF-8: " + path};
+  if (std::any_of(path.begin(), path.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+    return Error{"the program's path holds a control character: " + path};
+  }
+  return exec_argument(path);
+}
+
+Result<std::string> exec_value(const std::filesystem::path& executable) {
+  auto word = exec_word(executable);
+  if (!word) return word.error();
+  if (executable.native().find('%') == std::string::npos) return word.value() + " %u";
+  // GLib looks the program up before it reads "%%" as "%", and finds no program whose path has
+  // a "%": the shell starts it instead, given the path as an argument, where "%%" is "%" again.
+  return "/bin/sh -c " + exec_argument(R"(exec "$0" "$@")") + " " + word.value() + " %u";
+}
+
 Result<std::string> desktop_entry(const HandlerEntry& entry) {
-  auto exec = exec_word(entry.executable);
+  auto exec = exec_value(entry.executable);
   if (!exec) return exec.error();
   return "[Desktop Entry]\n"
          "Type=Application\n"
@@ -71,7 +84,7 @@ Result<std::string> desktop_entry(const HandlerEntry& entry) {
          "\n"
          "Exec=" +
          exec.value() +
-         " %u\n"
+         "\n"
          "Icon=" +
          entry.identifier +
          "\n"

@@ -21,6 +21,9 @@ struct HandlerEntry {
 // string escapes reserve escaped.
 Result<std::string> exec_word(const std::filesystem::path& executable);
 
+// The Exec value that starts the executable with a link as its one argument (field code %u).
+Result<std::string> exec_value(const std::filesystem::path& executable);
+
 // The whole desktop entry that starts the executable with a link as its one argument.
 Result<std::string> desktop_entry(const HandlerEntry& entry);
 

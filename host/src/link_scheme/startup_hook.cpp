@@ -1,5 +1,6 @@
 #include "link_scheme/startup_hook.hpp"
 
+#include <system_error>
 #include <utility>
 
 #include "instance/hand_over.hpp"
@@ -8,13 +9,19 @@
 namespace zintaro::link_scheme {
 
 Result<std::unique_ptr<instance::HandOverListener>> run_startup_hook(StartupHook hook) {
-  auto listener = std::make_unique<instance::HandOverListener>(
-      std::move(hook.server),
-      [deliver = hook.deliver, bring_forward = hook.bring_forward](std::string text) {
-        bring_forward();
-        deliver(std::move(text));
-      },
-      hook.log);
+  std::unique_ptr<instance::HandOverListener> listener;
+  try {
+    listener = std::make_unique<instance::HandOverListener>(
+        std::move(hook.server),
+        [deliver = hook.deliver, bring_forward = hook.bring_forward](std::string text) {
+          bring_forward();
+          deliver(std::move(text));
+        },
+        hook.log);
+  } catch (const std::system_error& error) {
+    // No thread to be had: the start fails with the reason instead of ending in terminate().
+    return Error{"cannot start the listener of later copies: " + error.code().message()};
+  }
   if (auto registered = platform::register_link_handler(hook.handler); !registered) {
     return Error{"cannot register the link handler: " + registered.error().message};
   }

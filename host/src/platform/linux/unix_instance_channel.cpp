@@ -1,3 +1,5 @@
+#include "platform/linux/unix_instance_channel.hpp"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -14,8 +16,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "platform/instance_channel.hpp"
 
 namespace zintaro::platform {
 namespace {
@@ -129,11 +129,12 @@ class UnixConnection final : public InstanceConnection {
 
 class UnixInstanceServer final : public InstanceServer {
  public:
-  UnixInstanceServer(Descriptor listening, fs::path file, ino_t inode, Descriptor wake)
+  UnixInstanceServer(Descriptor listening, fs::path file, ino_t inode, Descriptor wake, uid_t user)
       : listening_(std::move(listening)),
         file_(std::move(file)),
         inode_(inode),
-        wake_(std::move(wake)) {}
+        wake_(std::move(wake)),
+        user_(user) {}
   ~UnixInstanceServer() override { close(); }
 
   Result<std::unique_ptr<InstanceConnection>> accept() override {
@@ -149,10 +150,10 @@ class UnixInstanceServer final : public InstanceServer {
         if (errno == EINTR || errno == EAGAIN) continue;
         return Error{std::strerror(errno)};
       }
-      const auto user = peer_user(client.get());
-      if (!user) return user.error();
-      if (user.value() != ::geteuid()) {
-        return Error{"refused a client of user " + std::to_string(user.value())};
+      const auto peer = peer_user(client.get());
+      if (!peer) return peer.error();
+      if (peer.value() != user_) {
+        return Error{"refused a client of user " + std::to_string(peer.value())};
       }
       const timeval timeout{read_timeout_seconds, 0};
       ::setsockopt(client.get(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
@@ -175,11 +176,12 @@ class UnixInstanceServer final : public InstanceServer {
   fs::path file_;
   ino_t inode_;
   Descriptor wake_;
+  uid_t user_;  // whose clients are served
   std::atomic<bool> closed_ = false;
 };
 
-// A connection to the copy that listens at `address`, if one of this user does.
-std::optional<Descriptor> connect_to_running(const sockaddr_un& address) {
+// A connection to the copy that listens at `address`, if one of `user` does.
+std::optional<Descriptor> connect_to_running(const sockaddr_un& address, uid_t user) {
   Descriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (!fd) return std::nullopt;
   int connected = 0;
@@ -188,13 +190,13 @@ std::optional<Descriptor> connect_to_running(const sockaddr_un& address) {
   } while (connected != 0 && errno == EINTR);
   if (connected != 0) return std::nullopt;
   // A socket of another user in our folder is no copy of ours: treated as left behind.
-  const auto user = peer_user(fd.get());
-  if (!user || user.value() != ::geteuid()) return std::nullopt;
+  const auto peer = peer_user(fd.get());
+  if (!peer || peer.value() != user) return std::nullopt;
   return fd;
 }
 
-Result<std::unique_ptr<InstanceServer>> listen_at(const fs::path& file,
-                                                  const sockaddr_un& address) {
+Result<std::unique_ptr<InstanceServer>> listen_at(const fs::path& file, const sockaddr_un& address,
+                                                  uid_t user) {
   Descriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (!fd) return system_error("socket");
   // Whatever is there was left by a copy that is gone: the lock is ours and nobody answered.
@@ -211,14 +213,14 @@ Result<std::unique_ptr<InstanceServer>> listen_at(const fs::path& file,
   if (::listen(fd.get(), 16) != 0) return system_error("cannot listen at " + file.string());
   Descriptor wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
   if (!wake) return system_error("eventfd");
-  return std::unique_ptr<InstanceServer>(
-      std::make_unique<UnixInstanceServer>(std::move(fd), file, info.st_ino, std::move(wake)));
+  return std::unique_ptr<InstanceServer>(std::make_unique<UnixInstanceServer>(
+      std::move(fd), file, info.st_ino, std::move(wake), user));
 }
 
 }  // namespace
 
-Result<std::variant<ReachedRunningCopy, BecameFirstCopy>> claim_instance(
-    std::string_view identifier) {
+Result<std::variant<ReachedRunningCopy, BecameFirstCopy>> claim_instance_of_user(
+    std::string_view identifier, uid_t user) {
   using Claim = std::variant<ReachedRunningCopy, BecameFirstCopy>;
   const auto folder = runtime_folder(identifier);
   if (!folder) return folder.error();
@@ -229,7 +231,9 @@ Result<std::variant<ReachedRunningCopy, BecameFirstCopy>> claim_instance(
     return ReachedRunningCopy{std::make_unique<UnixConnection>(std::move(fd))};
   };
 
-  if (auto running = connect_to_running(address.value())) return reached(std::move(*running));
+  if (auto running = connect_to_running(address.value(), user)) {
+    return reached(std::move(*running));
+  }
   // Copies starting together take turns here: the one that binds first is the first copy, and
   // the others find it listening when their turn comes.
   const fs::path lock_file = folder.value() / (std::string(identifier) + ".lock");
@@ -238,10 +242,17 @@ Result<std::variant<ReachedRunningCopy, BecameFirstCopy>> claim_instance(
   while (::flock(lock.get(), LOCK_EX) != 0) {
     if (errno != EINTR) return system_error("cannot lock " + lock_file.string());
   }
-  if (auto running = connect_to_running(address.value())) return reached(std::move(*running));
-  auto server = listen_at(file, address.value());
+  if (auto running = connect_to_running(address.value(), user)) {
+    return reached(std::move(*running));
+  }
+  auto server = listen_at(file, address.value(), user);
   if (!server) return server.error();
   return Claim(BecameFirstCopy{std::move(server).value()});
+}
+
+Result<std::variant<ReachedRunningCopy, BecameFirstCopy>> claim_instance(
+    std::string_view identifier) {
+  return claim_instance_of_user(identifier, ::geteuid());
 }
 
 }  // namespace zintaro::platform

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "diagnostics/log_excerpt.hpp"
 #include "navigation/navigation_policy.hpp"
 
 namespace zintaro::platform::gtk {
@@ -17,7 +19,9 @@ void open_in_system_browser(const gchar* uri) {
   GError* raw_error = nullptr;
   if (!g_app_info_launch_default_for_uri(uri, nullptr, &raw_error)) {
     const GErrorPtr error(raw_error);
-    std::fprintf(stderr, "Opening %s in the browser failed: %s\n", uri, error->message);
+    std::fprintf(stderr, "Opening %s in the browser failed: %s\n",
+                 diagnostics::log_excerpt(uri).c_str(),
+                 diagnostics::log_excerpt(error->message).c_str());
   }
 }
 
@@ -40,8 +44,10 @@ void decide_response(WebKitResponsePolicyDecision* decision) {
 
 // Nothing in the program downloads; a link with the download attribute would start one.
 void refuse_download(WebKitWebContext*, WebKitDownload* download, gpointer) {
-  std::fprintf(stderr, "Refused a download of %s\n",
-               webkit_uri_request_get_uri(webkit_download_get_request(download)));
+  std::fprintf(
+      stderr, "Refused a download of %s\n",
+      diagnostics::log_excerpt(webkit_uri_request_get_uri(webkit_download_get_request(download)))
+          .c_str());
   webkit_download_cancel(download);
 }
 
@@ -117,6 +123,30 @@ void route_through_proxy(WebKitWebsiteDataManager* manager, const std::string& p
   webkit_network_proxy_settings_free(settings);
 }
 
+// WebKit connects to a link's host as soon as the link is clicked (and for a page's preconnect
+// hints), before the navigation is decided: an outside address would reach its host from the
+// view although it only ever opens in the browser. The view talks to nothing it is not asked to.
+void turn_off_speculative_connections(WebKitSettings* settings) {
+  constexpr std::string_view speculative[] = {"LinkPreconnect", "LinkPreconnectEarlyHints",
+                                              "LinkDNSPrefetch"};
+  WebKitFeatureList* features = webkit_settings_get_all_features();
+  for (const std::string_view name : speculative) {
+    bool found = false;
+    for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+      WebKitFeature* feature = webkit_feature_list_get(features, i);
+      if (name == webkit_feature_get_identifier(feature)) {
+        webkit_settings_set_feature_enabled(settings, feature, FALSE);
+        found = true;
+      }
+    }
+    if (!found) {
+      std::fprintf(stderr, "This WebKit has no feature %.*s to turn off\n",
+                   static_cast<int>(name.size()), name.data());
+    }
+  }
+  webkit_feature_list_unref(features);
+}
+
 }  // namespace
 
 GObjectPtr<WebKitWebContext> create_web_context(const WindowSpec& config, SchemeService& service) {
@@ -145,6 +175,7 @@ WebKitWebView* create_web_view(WebKitWebContext* context, const WindowSpec& conf
   const GObjectPtr<WebKitSettings> settings(webkit_settings_new_with_settings(
       "enable-developer-extras", FALSE, "hardware-acceleration-policy",
       WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr));
+  turn_off_speculative_connections(settings.get());
   const GObjectPtr<WebKitWebsitePolicies> policies(
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr));
   const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());

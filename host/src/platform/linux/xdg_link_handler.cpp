@@ -2,12 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <span>
+#include <string>
 
 #include "platform/files.hpp"
 #include "platform/link_handler.hpp"
@@ -27,13 +27,37 @@ Result<fs::path> base_folder(const char* variable, const char* fallback) {
   return fs::path(home) / fallback;
 }
 
+// The file's text, or none when there is no file. Whatever else stands in its place (a folder,
+// a pipe that would block the start) is an error to report, never read.
 Result<std::string> read_if_present(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const auto unreadable = [&file](const std::string& reason) {
+    return Error{"cannot read " + file.string() + ": " + reason};
+  };
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     if (errno == ENOENT) return std::string();
-    return Error{"cannot read " + file.string() + ": " + std::strerror(errno)};
+    return unreadable(std::strerror(errno));
   }
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  struct stat info {};
+  const bool stated = ::fstat(fd, &info) == 0;
+  const int stat_error = errno;
+  if (!stated || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return unreadable(stated ? "not a regular file" : std::strerror(stat_error));
+  }
+  std::string text;
+  std::array<char, 8192> buffer;
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      const int error = errno;
+      ::close(fd);
+      if (got < 0) return unreadable(std::strerror(error));
+      return text;
+    }
+    text.append(buffer.data(), static_cast<std::size_t>(got));
+  }
 }
 
 // Replaces `file` whole through a new file beside it, so a reader never sees half of it.
