@@ -11,6 +11,7 @@
 #include "bridge/page_scripts.hpp"
 #include "diagnostics/log_excerpt.hpp"
 #include "navigation/navigation_policy.hpp"
+#include "utf8_path.hpp"
 
 namespace zintaro::bridge {
 namespace {
@@ -69,16 +70,18 @@ platform::SaveDialogRequest dialog_request(const fs::path& download_folder, cons
   }
   const json default_path = member(options, "defaultPath");
   if (!default_path.is_string() || default_path.get_ref<const std::string&>().empty()) {
-    request.folder = download_folder.string();
+    request.folder = utf8_of(download_folder);
     return request;
   }
-  const fs::path path = download_folder / default_path.get<std::string>();  // kept if absolute
+  // Kept if absolute.
+  const fs::path path =
+      download_folder / path_from_utf8(default_path.get_ref<const std::string&>());
   std::error_code error;
   if (fs::is_directory(path, error)) {
-    request.folder = path.string();
+    request.folder = utf8_of(path);
   } else {
-    request.folder = path.parent_path().string();
-    request.file_name = path.filename().string();
+    request.folder = utf8_of(path.parent_path());
+    request.file_name = utf8_of(path.filename());
   }
   return request;
 }
