@@ -71,6 +71,24 @@ TEST(FileScope, ReplacesAnExistingFileWholeKeepingItsPermissionsAndNoTemporaryFi
   EXPECT_EQ(read_text(chosen), "");
 }
 
+// The longest name a folder takes (255 bytes: 127 Cyrillic letters and ".pdf") is saved: the
+// file written first beside it has a name of its own length, not one that grows with the chosen.
+TEST(FileScope, SavesAFileWhoseNameIsAsLongAsTheFolderTakes) {
+  const TempFolder folder;
+  std::string name = "a";
+  for (int i = 0; i < 125; ++i)
+    name += "Б";
+  name += ".pdf";
+  ASSERT_EQ(name.size(), 255u);
+  const std::string chosen = (folder / name).string();
+  FileScope scope;
+  scope.allow(chosen);
+
+  EXPECT_EQ(error_of(scope.write(chosen, bytes_of("%PDF-1.7"))), "");
+  EXPECT_EQ(read_text(chosen), "%PDF-1.7");
+  EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{name});
+}
+
 TEST(FileScope, RefusesALinkPutInTheFilesPlaceAfterTheDialog) {
   const TempFolder folder;
   const auto chosen = folder / "exam.pdf";

@@ -1,6 +1,7 @@
 #include "platform/link_handler.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -90,6 +91,27 @@ TEST_F(LinkHandlerTest, UsesTheXdgFoldersWhenSetAndFailsWhereItCannotWrite) {
   ASSERT_FALSE(failed);
   EXPECT_NE(failed.error().message.find((data / "applications").string()), std::string::npos)
       << failed.error().message;
+}
+
+// A copy that crashed while writing left its new file behind, under the name a copy with the same
+// process id would pick (routine in a container), or someone put a link there: no start fails
+// for it, and nothing is written through the link.
+TEST_F(LinkHandlerTest, FilesLeftBesideTheEntryAndTheListStopNoStart) {
+  const std::string pid = std::to_string(::getpid());
+  fs::create_directories(entry_file().parent_path());
+  fs::create_directories(mimeapps().parent_path());
+  write_text(folder_ / "victim.txt", "keep me");
+  write_text(entry_file().string() + ".new-" + pid, "[Desktop Entry]\nName=half");
+  fs::create_symlink(folder_ / "victim.txt", mimeapps().string() + ".new-" + pid);
+
+  const auto registered = register_link_handler(entry_for("/opt/zintaro-math"));
+  ASSERT_TRUE(registered) << registered.error().message;
+  EXPECT_EQ(read_text(entry_file()),
+            link_scheme::desktop_entry(entry_for("/opt/zintaro-math")).value());
+  EXPECT_NE(
+      read_text(mimeapps()).find("x-scheme-handler/com.zintaro.math=com.zintaro.math.desktop"),
+      std::string::npos);
+  EXPECT_EQ(read_text(folder_ / "victim.txt"), "keep me");
 }
 
 // The desktop's own reader: gio opens a link with the registered program, whose path has

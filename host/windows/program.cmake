@@ -70,6 +70,7 @@ add_executable(zintaro-math WIN32
   "${src}/bridge/message.cpp"
   "${src}/bridge/page_scripts.cpp"
   "${src}/bridge/secure_random.cpp"
+  "${src}/files/replace_whole.cpp"
   "${src}/worker_pool.cpp"
   "${src}/updater/build_settings.cpp"
   "${src}/updater/update_listener.cpp"

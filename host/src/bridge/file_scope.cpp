@@ -1,11 +1,10 @@
 #include "bridge/file_scope.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <system_error>
 
-#include "bridge/secure_random.hpp"
+#include "files/replace_whole.hpp"
 #include "platform/files.hpp"
 
 namespace zintaro::bridge {
@@ -22,15 +21,6 @@ std::optional<fs::path> real_folder(const fs::path& file) {
   fs::path folder = fs::canonical(file.parent_path(), error);
   if (error) return std::nullopt;
   return folder;
-}
-
-fs::path temporary_beside(const fs::path& file) {
-  char suffix[16];
-  std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random_u32()));
-  std::string name = ".";
-  name += file.filename().string();
-  name += suffix;
-  return file.parent_path() / name;
 }
 
 Error failure(const std::string& path, const std::string& reason) {
@@ -66,17 +56,9 @@ Status FileScope::write(const std::string& path, std::span<const std::uint8_t> b
   const bool replacing = fs::exists(old);
   if (replacing && !fs::is_regular_file(old)) return failure(path, "not a regular file");
 
-  const fs::path temporary = temporary_beside(file);
-  if (auto written = platform::write_new_file_durably(temporary, bytes); !written) {
-    return failure(path, written.error().message);
-  }
-  if (replacing) fs::permissions(temporary, old.permissions(), error);
-  if (auto replaced = platform::replace_file(temporary, file); !replaced) {
-    fs::remove(temporary, error);
+  const auto kept = replacing ? std::optional(old.permissions()) : std::nullopt;
+  if (auto replaced = files::replace_whole(file, bytes, kept); !replaced) {
     return failure(path, replaced.error().message);
-  }
-  if (auto synced = platform::sync_folder(file.parent_path()); !synced) {
-    return failure(path, synced.error().message);
   }
   return Done{};
 }

@@ -11,6 +11,9 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/files.hpp"
+#include "platform/linux/posix_file_calls.hpp"
+
 namespace zintaro::updater {
 namespace {
 
@@ -48,7 +51,8 @@ Status copy_all(int from, int to) {
     if (read < 0) return unable("cannot read the new program", errno);
     if (read == 0) return Done{};
     for (ssize_t offset = 0; offset < read;) {
-      const auto put = ::write(to, buffer.data() + offset, static_cast<std::size_t>(read - offset));
+      const auto put = platform::posix::file_calls().write(to, buffer.data() + offset,
+                                                           static_cast<std::size_t>(read - offset));
       if (put < 0 && errno == EINTR) continue;
       if (put < 0) return unable("cannot write the new program", errno);
       offset += put;
@@ -66,12 +70,18 @@ mode_t program_mode(const fs::path& executable) {
 Status finish(int source, Descriptor& target, const std::string& staged,
               const fs::path& executable) {
   if (auto copied = copy_all(source, target.get()); !copied) return copied;
-  if (::fchmod(target.get(), program_mode(executable)) != 0 || ::fsync(target.get()) != 0 ||
+  const auto& calls = platform::posix::file_calls();
+  if (::fchmod(target.get(), program_mode(executable)) != 0 || calls.fsync(target.get()) != 0 ||
       ::close(target.release()) != 0) {
     return unable("cannot finish the new program", errno);
   }
-  if (::rename(staged.c_str(), executable.c_str()) != 0) {
+  if (calls.rename(staged.c_str(), executable.c_str()) != 0) {
     return unable("cannot put the new program in place", errno);
+  }
+  // The new program is in place; the rename itself goes to disk with the folder.
+  if (auto synced = platform::sync_folder(executable.parent_path()); !synced) {
+    return unable("cannot put the folder " + executable.parent_path().string() +
+                  " on disk: " + synced.error().message);
   }
   return Done{};
 }

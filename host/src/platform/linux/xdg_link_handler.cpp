@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "platform/files.hpp"
+#include "files/replace_whole.hpp"
 #include "platform/link_handler.hpp"
 
 namespace zintaro::platform {
@@ -60,22 +60,16 @@ Result<std::string> read_if_present(const fs::path& file) {
   }
 }
 
-// Replaces `file` whole through a new file beside it, so a reader never sees half of it.
-Status replace_file(const fs::path& file, const std::string& text) {
+// Replaces `file` whole, its folder made first if need be.
+Status write_whole(const fs::path& file, const std::string& text) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   if (error) return Error{"cannot create " + file.parent_path().string() + ": " + error.message()};
-  const fs::path fresh = file.string() + ".new-" + std::to_string(::getpid());
   const auto bytes = std::as_bytes(std::span(text));
-  if (auto written = write_new_file_durably(
-          fresh, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  if (auto written = files::replace_whole(
+          file, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
       !written) {
-    return Error{"cannot write " + fresh.string() + ": " + written.error().message};
-  }
-  if (::rename(fresh.c_str(), file.c_str()) != 0) {
-    const Error failed{"cannot replace " + file.string() + ": " + std::strerror(errno)};
-    ::unlink(fresh.c_str());
-    return failed;
+    return Error{"cannot write " + file.string() + ": " + written.error().message};
   }
   return Done{};
 }
@@ -95,7 +89,7 @@ Status register_link_handler(const link_scheme::HandlerEntry& entry) {
   auto previous = read_if_present(entry_file);
   if (!previous) return previous.error();
   if (previous.value() != text.value()) {
-    if (auto written = replace_file(entry_file, text.value()); !written) return written;
+    if (auto written = write_whole(entry_file, text.value()); !written) return written;
   }
   // The default handler is set in mimeapps.list directly, as xdg-mime would: a start then
   // depends on no outside tool, whose work differs from desktop to desktop.
@@ -108,7 +102,7 @@ Status register_link_handler(const link_scheme::HandlerEntry& entry) {
   const std::string updated = link_scheme::with_default_application(
       current.value(), "x-scheme-handler/" + entry.scheme, desktop_file);
   if (updated == current.value()) return Done{};
-  return replace_file(mimeapps, updated);
+  return write_whole(mimeapps, updated);
 }
 
 }  // namespace zintaro::platform
