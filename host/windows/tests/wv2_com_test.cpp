@@ -31,8 +31,7 @@ TEST(ComHandler, InvokesItsFunctionAndGoesWithItsLastReference) {
   ICoreWebView2ExecuteScriptCompletedHandler* held = nullptr;
   {
     const auto handler = make_handler<ICoreWebView2ExecuteScriptCompletedHandler>(
-        IID_ICoreWebView2ExecuteScriptCompletedHandler,
-        [witness](HRESULT result, LPCWSTR json) {
+        IID_ICoreWebView2ExecuteScriptCompletedHandler, [witness](HRESULT result, LPCWSTR json) {
           *witness = std::to_wstring(result) + L" " + json;
           return E_ABORT;
         });
