@@ -18,8 +18,8 @@ export interface CentreConfig {
 
 export class ConfigError extends Error {}
 
-/** The program's own origin: its private scheme and host. */
-export const DEFAULT_APP_ORIGIN = 'zintaro://app.localhost';
+/** The program's own origins: its private scheme and host with WebKitGTK (Linux) and WebView2 (Windows). */
+export const DEFAULT_APP_ORIGINS: readonly string[] = ['zintaro://app.localhost', 'https://app.localhost'];
 
 type Env = Record<string, string | undefined>;
 
@@ -47,7 +47,7 @@ export function readConfig({ env, cwd, repoRoot, appSettings }: ConfigSources): 
     refreshTokenTtl: integerSetting(env, 'ZINTARO_REFRESH_TOKEN_TTL', 30 * 86400, 1, 3650 * 86400),
     codeTtl: integerSetting(env, 'ZINTARO_CODE_TTL', 15 * 60, 1, 7 * 86400),
     persistedQueries: switchSetting(env, 'ZINTARO_PERSISTED_QUERIES', true),
-    appOrigins: (env.ZINTARO_APP_ORIGIN ?? DEFAULT_APP_ORIGIN)
+    appOrigins: (env.ZINTARO_APP_ORIGIN ?? DEFAULT_APP_ORIGINS.join(','))
       .split(',')
       .map((origin) => origin.trim())
       .filter(Boolean),

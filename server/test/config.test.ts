@@ -16,7 +16,7 @@ test('without settings the server listens on 4000 with the app build\'s fallback
     refreshTokenTtl: 30 * 86400,
     codeTtl: 900,
     persistedQueries: true,
-    appOrigins: ['zintaro://app.localhost'],
+    appOrigins: ['zintaro://app.localhost', 'https://app.localhost'],
     fallbackToken: 'guestpupil',
     testControl: false,
   });

@@ -1,6 +1,7 @@
 import { STATUS_CODES } from 'node:http';
 import { connect } from 'node:net';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { DEFAULT_APP_ORIGINS } from '../src/config.js';
 import { demoGraduate, demoStudents } from '../src/demoData.js';
 import {
   REFRESH_ACCESS_TOKEN_V2,
@@ -16,7 +17,7 @@ import { startTestCentre, type TestCentre } from './support/testCentre.js';
 
 let centre: TestCentre;
 beforeAll(async () => {
-  centre = await startTestCentre({ appOrigins: ['zintaro://app.localhost', 'https://centre.example'] });
+  centre = await startTestCentre({ appOrigins: [...DEFAULT_APP_ORIGINS, 'https://centre.example'] });
 });
 afterAll(() => centre.close());
 
@@ -29,11 +30,13 @@ const studentLogin = JSON.stringify({
 describe('browser origins', () => {
   test.each([
     { origin: 'zintaro://app.localhost', allowed: true },
+    { origin: 'https://app.localhost', allowed: true },
     { origin: 'https://centre.example', allowed: true },
     { origin: 'http://127.0.0.1:4173', allowed: true },
     { origin: 'http://localhost:5173', allowed: true },
     { origin: 'http://127.0.0.1', allowed: true },
     { origin: 'zintaro://app.localhost.example.org', allowed: false },
+    { origin: 'http://app.localhost', allowed: false },
     { origin: 'https://127.0.0.1:4173', allowed: false },
     { origin: 'http://127.0.0.1.evil.example', allowed: false },
     { origin: 'http://127.0.0.1:4173@evil.example', allowed: false },

@@ -4,7 +4,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startCentre, type RunningCentre } from '../../src/centre.js';
-import { DEFAULT_APP_ORIGIN, type CentreConfig } from '../../src/config.js';
+import { DEFAULT_APP_ORIGINS, type CentreConfig } from '../../src/config.js';
 import { seedDemoData } from '../../src/seed.js';
 
 export const FALLBACK_TOKEN = 'guestpupil';
@@ -52,7 +52,7 @@ export function testConfig(dataDir: string, overrides: Partial<CentreConfig> = {
     refreshTokenTtl: REFRESH_TTL,
     codeTtl: CODE_TTL,
     persistedQueries: true,
-    appOrigins: [DEFAULT_APP_ORIGIN],
+    appOrigins: [...DEFAULT_APP_ORIGINS],
     fallbackToken: FALLBACK_TOKEN,
     testControl: false,
     ...overrides,
