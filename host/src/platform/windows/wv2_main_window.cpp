@@ -174,7 +174,13 @@ class Wv2MainWindow final : public MainWindow {
         return 0;
       }
       case WM_SIZE:
+        // A minimised window's page need not be drawn.
+        if (controller_) controller_->put_IsVisible(wparam != SIZE_MINIMIZED);
         fit_view(window);
+        return 0;
+      case WM_MOVE:
+        // The view's pop-ups (a select's list, the input method's window) follow the window.
+        if (controller_) controller_->NotifyParentWindowPositionChanged();
         return 0;
       case WM_SETFOCUS:
         if (controller_) controller_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
