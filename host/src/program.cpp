@@ -86,14 +86,10 @@ platform::SchemeHandler serving_from(const assets::AssetServer& server) {
   };
 }
 
-// Starts a new copy with this copy's arguments; this copy's exit code follows.
-int start_again(const Result<std::filesystem::path>& executable,
-                const std::vector<std::string>& arguments) {
-  const Status started =
-      executable ? platform::start_program(executable.value(), arguments) : executable.error();
-  if (started) return 0;
-  write_diagnostic("application failed to start: " + started.error().message);
-  return 1;
+// Starts a new copy with this copy's arguments.
+Status start_again(const Result<std::filesystem::path>& executable,
+                   const std::vector<std::string>& arguments) {
+  return executable ? platform::start_program(executable.value(), arguments) : executable.error();
 }
 
 }  // namespace
@@ -118,20 +114,24 @@ int run_program(const std::vector<std::string>& arguments) {
   const auto executable = platform::current_executable();
   std::unique_ptr<instance::HandOverListener> hand_overs;
   bridge::Bridge host_bridge(
-      main_window, {.origin = std::string(app::asset_scheme) + "://" + std::string(app::asset_host),
-                    .window_label = std::string(app::window_label),
-                    .invoke_key = bridge::new_invoke_key(),
-                    .download_folder = platform::download_folder(),
-                    .relaunch =
-                        [&] {
-                          main_window.post([&] {
-                            // The new copy must become the first, not hand its link to this one.
-                            if (hand_overs) hand_overs->stop();
-                            exit_code = start_again(executable, arguments);
-                            main_window.close();
-                          });
-                        },
-                    .log = write_diagnostic});
+      main_window,
+      {.origin = std::string(app::asset_scheme) + "://" + std::string(app::asset_host),
+       .window_label = std::string(app::window_label),
+       .invoke_key = bridge::new_invoke_key(),
+       .download_folder = platform::download_folder(),
+       .relaunch =
+           [&] {
+             main_window.post([&] {
+               const Status started = instance::start_next_copy(
+                   hand_overs.get(), [&] { return start_again(executable, arguments); });
+               if (!started) {
+                 write_diagnostic("application failed to start: " + started.error().message);
+               }
+               exit_code = started ? 0 : 1;
+               main_window.close();
+             });
+           },
+       .log = write_diagnostic});
   main_window.add_initial_script(host_bridge.initial_script());
   main_window.on_message(
       [&host_bridge](platform::PageMessage message) { host_bridge.receive(std::move(message)); });

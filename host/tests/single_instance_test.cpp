@@ -302,6 +302,21 @@ TEST_F(SingleInstanceTest, AStoppedListenerFreesTheSocketForTheNextCopyToStart) 
   EXPECT_EQ(served.wait_for(0).first, std::vector<std::string>{});
 }
 
+// The relaunch's order: the new copy starts once this one has let go of the socket. Started any
+// sooner, it would hand its link to this copy, which is about to end, and never open a window.
+TEST_F(SingleInstanceTest, ARelaunchStartsTheNewCopyOnlyOnceTheSocketIsFree) {
+  Served served(claim_first());
+  std::vector<std::string> new_copy;
+  const Status started = start_next_copy(&served.listener(), [&]() -> Status {
+    // The start waits for the new copy to settle, so that one started too soon hands over here.
+    new_copy = Probe("com.zintaro.math://?id=1", "PROBE_SERVE=0").finish().first;
+    return Done{};
+  });
+  ASSERT_TRUE(started);
+  EXPECT_EQ(new_copy, std::vector<std::string>{"first"});
+  EXPECT_EQ(served.wait_for(0).first, std::vector<std::string>{});
+}
+
 TEST_F(SingleInstanceTest, ARuntimeFolderOthersCanEnterIsNotUsedAndTheCopyRunsAlone) {
   ::chmod(runtime_.path().c_str(), 0755);
   std::vector<std::string> log;

@@ -58,4 +58,9 @@ void HandOverListener::serve_one(platform::InstanceConnection& connection) {
   receive_(std::move(text).value());
 }
 
+Status start_next_copy(HandOverListener* listener, const std::function<Status()>& start) {
+  if (listener != nullptr) listener->stop();
+  return start();
+}
+
 }  // namespace zintaro::instance

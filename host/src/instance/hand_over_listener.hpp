@@ -7,6 +7,7 @@
 
 #include "instance/single_instance.hpp"
 #include "platform/instance_channel.hpp"
+#include "result.hpp"
 
 namespace zintaro::instance {
 
@@ -34,5 +35,10 @@ class HandOverListener {
   Log log_;
   std::thread thread_;  // last: it uses the members above
 };
+
+// Starts a new copy of the program in place of this one with `start`, once `listener` (null when
+// this copy has no rendezvous) has let go of it: the new copy becomes the first copy instead of
+// handing its link to this one, which is about to end.
+Status start_next_copy(HandOverListener* listener, const std::function<Status()>& start);
 
 }  // namespace zintaro::instance
