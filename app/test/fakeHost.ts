@@ -9,6 +9,7 @@ export interface FakeHost {
   sent: CommandMessage[];
   /** Sends an event to the page's listeners, as the host does for its own events. */
   deliver(event: string, payload: unknown): void;
+  /** Takes the host away, with the answers it has not given yet. */
   uninstall(): void;
 }
 
@@ -27,6 +28,8 @@ const pageFunctions = window as unknown as Record<string, ((value: unknown) => v
 export function installFakeHost(commands: Record<string, FakeCommand> = {}): FakeHost {
   const sent: CommandMessage[] = [];
   const listeners = new Map<string, PageListener[]>();
+  // Answers not given yet; uninstall() drops them, so none reaches a page that is gone.
+  const pending = new Set<ReturnType<typeof setTimeout>>();
   let nextEventId = 1;
 
   const deliver = (event: string, payload: unknown) => {
@@ -57,7 +60,8 @@ export function installFakeHost(commands: Record<string, FakeCommand> = {}): Fak
     invoke(message) {
       sent.push(structuredClone(message));
       const run = { ...events, ...commands }[`${message.module}.${message.message.cmd}`];
-      setTimeout(() => {
+      const answer = setTimeout(() => {
+        pending.delete(answer);
         let result: unknown;
         try {
           if (!run) throw new Error(`the host has no command ${message.message.cmd}`);
@@ -68,6 +72,7 @@ export function installFakeHost(commands: Record<string, FakeCommand> = {}): Fak
         }
         if (result !== NO_ANSWER) pageFunctions[`_${message.callback}`]?.(result);
       }, 0);
+      pending.add(answer);
     },
   };
   Object.defineProperty(window, '__ZINTARO__', { value: transport, configurable: true });
@@ -75,6 +80,7 @@ export function installFakeHost(commands: Record<string, FakeCommand> = {}): Fak
     sent,
     deliver,
     uninstall: () => {
+      pending.forEach(clearTimeout);
       delete (window as { __ZINTARO__?: HostTransport }).__ZINTARO__;
     },
   };

@@ -1,13 +1,15 @@
-import { screen, waitFor, within } from '@testing-library/react';
-import userEvent from '@testing-library/user-event';
+import { act, fireEvent, screen, within } from '@testing-library/react';
 import { PROGRAMS } from '../../exercises/catalogue/programs';
 import { MessageDialog } from '../../frame';
 import en from '../../i18n/catalogues/en-us.json';
 import { allDigitsSelected, type ExamState, type ExerciseKey } from '../../store';
 import { examSlice } from '../../store/exam';
+import type { CommandBody } from '../../host/bridge';
 import { type FakeHost, installFakeHost } from '../../test/fakeHost';
 import { renderWithProviders } from '../../test/render';
 import { serveAppFiles } from '../../test/servedFiles';
+import type { BuildOptions } from '../pdf/renderError';
+import type { WorksheetData } from '../worksheetData';
 import { WorksheetScreen } from './WorksheetScreen';
 
 // The countdown and the flasher end when the test says: their timing has tests of its own.
@@ -20,6 +22,48 @@ vi.mock('../../exercises/run', async (importOriginal) => ({
     </button>
   ),
 }));
+
+/** One document asked of the stand-in renderer: it finishes with the bytes the test gives. */
+interface Render {
+  readonly data: WorksheetData;
+  readonly onProgress?: (share: number) => void;
+  finish(bytes: Uint8Array): void;
+}
+
+// Drawing the PDF has tests of its own; here the stand-in draws nothing, so a save takes no longer
+// on a busy machine, and the test hears of each document asked for.
+const renderer = vi.hoisted(() => {
+  const asked: Render[] = [];
+  const waiting: ((render: Render) => void)[] = [];
+  return {
+    nextRender: () =>
+      new Promise<Render>((resolve) => {
+        const render = asked.shift();
+        if (render) resolve(render);
+        else waiting.push(resolve);
+      }),
+    forget: () => {
+      asked.length = 0;
+      waiting.length = 0;
+    },
+    renderWorksheetPdf: (data: WorksheetData, _resources: unknown, { onProgress }: BuildOptions = {}) =>
+      new Promise<Uint8Array>((finish) => {
+        const render = { data, onProgress, finish };
+        const waiter = waiting.shift();
+        if (waiter) waiter(render);
+        else asked.push(render);
+      }),
+  };
+});
+vi.mock('../pdf/renderWorksheetPdf', () => ({ renderWorksheetPdf: renderer.renderWorksheetPdf }));
+const { nextRender } = renderer;
+
+/** A promise and the function that settles it, for a host command the test waits for. */
+function heard<T>(): { promise: Promise<T>; settle(value: T): void } {
+  let settle!: (value: T) => void;
+  const promise = new Promise<T>((resolve) => (settle = resolve));
+  return { promise, settle };
+}
 
 function renderWorksheet(exercise: ExerciseKey, lists: Partial<ExamState> = {}) {
   const program = PROGRAMS.find((entry) => entry.exercises.includes(exercise)) ?? null;
@@ -44,10 +88,13 @@ const titles = () =>
   within(screen.getAllByRole('row')[0])
     .getAllByRole('columnheader')
     .map((cell) => cell.textContent);
-const selectedDigits = (digits: { value: number; selected: boolean }[]) =>
-  digits.filter((entry) => entry.selected).map((entry) => entry.value);
-const click = (element: HTMLElement) => userEvent.click(element);
-const noDigits = () => allDigitsSelected().map((entry) => ({ ...entry, selected: false }));
+// One click event a press: the pointer's whole sequence would also run every button's ripple and
+// focus ring, work that only slows these tests.
+const click = (element: HTMLElement) => fireEvent.click(element);
+const circles = () => screen.getAllByRole('button', { name: /сек/ });
+const digitsWithout = (...left: number[]) =>
+  allDigitsSelected().map((entry) => ({ ...entry, selected: !left.includes(entry.value) }));
+const noDigits = () => digitsWithout(1, 2, 3, 4, 5, 6, 7, 8, 9);
 const flashRow = (speed: number, numberCount = 5) => ({
   numberCount,
   minDigit: 1,
@@ -87,35 +134,34 @@ describe('settings table', () => {
     expect(screen.queryByRole('button', { name: /Хариу татах|Эхлүүлэх/ })).toBeNull();
   });
 
-  test('rows are added as copies of the last, edited alone, and removed while more than one is left', async () => {
-    const store = renderWorksheet('multiplication');
+  test('a row is added as a copy of the last, digits included, and the copy is changed alone', () => {
+    const row = { problemCount: 5, multiplierDigit: 4, multiplierDigit2: 4, numbers: digitsWithout(3) };
+    const store = renderWorksheet('multiplication', { multiplicationSettings: [row] });
     const rows = () => store.getState().exam.multiplicationSettings;
-    await click(within(bodyRows()[0]).getByRole('button', { name: '3' }));
-    await click(screen.getByRole('button', { name: 'Нэмэх' }));
-
-    // The copy carries the last row's digits.
+    click(screen.getByRole('button', { name: 'Нэмэх' }));
     expect(bodyRows()).toHaveLength(2);
-    expect(rows()[1]).toStrictEqual(rows()[0]);
-    expect(selectedDigits(rows()[1].numbers)).toEqual([1, 2, 4, 5, 6, 7, 8, 9]);
+    expect(rows()).toStrictEqual([row, row]);
 
-    // Changing the copy leaves the row it came from as it was.
     const copy = within(bodyRows()[1]);
-    await click(copy.getByRole('button', { name: '7' }));
-    await click(copy.getByRole('combobox', { name: /Бодлогын тоо/ }));
-    await click(screen.getByRole('option', { name: '12' }));
-    expect(rows()[0]).toMatchObject({ problemCount: 5 });
-    expect(selectedDigits(rows()[0].numbers)).toEqual([1, 2, 4, 5, 6, 7, 8, 9]);
-    expect(rows()[1]).toMatchObject({ problemCount: 12, multiplierDigit: 4 });
-    expect(selectedDigits(rows()[1].numbers)).toEqual([1, 2, 4, 5, 6, 8, 9]);
+    click(copy.getByRole('button', { name: '7' }));
+    // The drop-down opens on the press itself.
+    fireEvent.mouseDown(copy.getByRole('combobox', { name: /Үржигчийн орон/ }));
+    click(screen.getByRole('option', { name: '2' }));
+    expect(rows()).toStrictEqual([row, { ...row, multiplierDigit: 2, numbers: digitsWithout(3, 7) }]);
+  });
 
-    // Removing the first row keeps the changed copy; the last row cannot be removed.
-    await click(within(bodyRows()[0]).getByRole('button', { name: en.worksheet.removeRow }));
-    expect(rows()).toHaveLength(1);
-    expect(rows()[0]).toMatchObject({ problemCount: 12 });
-    const lastRemove = within(bodyRows()[0]).getByRole('button', { name: en.worksheet.removeRow });
-    expect(lastRemove).toBeDisabled();
-    await userEvent.click(lastRemove, { pointerEventsCheck: 0 });
-    expect(rows()).toHaveLength(1);
+  test('a row is removed while more than one is left; the last one cannot be', () => {
+    const rows = [
+      { problemCount: 5, digits: 10, numberCount: 10 },
+      { problemCount: 3, digits: 4, numberCount: 20 },
+    ];
+    const store = renderWorksheet('addition10', { addition10Settings: rows });
+    const remove = () => within(bodyRows()[0]).getByRole('button', { name: en.worksheet.removeRow });
+    click(remove());
+    expect(store.getState().exam.addition10Settings).toStrictEqual([rows[1]]);
+    expect(remove()).toBeDisabled();
+    click(remove());
+    expect(store.getState().exam.addition10Settings).toStrictEqual([rows[1]]);
   });
 });
 
@@ -144,61 +190,71 @@ describe('live exam', () => {
       },
       message: en.error.minMaxDigit,
     },
-  ])('$name: the check shows its message and the table stays', async ({ exercise, lists, message }) => {
+  ])('$name: the check shows its message and the table stays', ({ exercise, lists, message }) => {
     renderWorksheet(exercise, lists);
-    await click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
-    expect(await screen.findByText(message)).toBeInTheDocument();
-    await click(screen.getByRole('button', { name: en.close }));
-    await waitFor(() => expect(screen.getByRole('table')).toBeInTheDocument());
-    expect(screen.queryByRole('button', { name: /сек/ })).toBeNull();
+    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
+    expect(screen.getByText(message)).toBeInTheDocument();
+    // Behind the message, which hides the page from the accessibility tree while it is open.
+    expect(screen.getByRole('table', { hidden: true })).toBeInTheDocument();
+    expect(screen.queryByText(/ сек$/)).toBeNull();
   });
 
-  const circles = () => screen.getAllByRole('button', { name: /сек/ });
+  /** Whether each circle is coloured as played. */
   const played = () => circles().map((circle) => circle.dataset.played === 'true');
 
-  async function playRow(index: number): Promise<string> {
-    await click(circles()[index]);
-    await click(screen.getByRole('button', { name: 'countdown over' }));
+  /** Plays a row from the circles; gives the numbers its flasher shows. */
+  function playRow(index: number): string {
+    click(circles()[index]);
+    click(screen.getByRole('button', { name: 'countdown over' }));
     return screen.getByRole('button', { name: 'numbers shown' }).dataset.numbers!;
   }
 
-  test('playing row 3 of 4 colours circles 1 to 3; a start after the table makes new numbers, none coloured', async () => {
+  test('playing row 3 of 4 flashes its numbers at its speed, then colours circles 1 to 3', () => {
     const rows = [flashRow(0.5), flashRow(1, 8), flashRow(1.5, 12), flashRow(2)];
     renderWorksheet('subtraction', { subtractionSettings: rows });
-    await click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
-
+    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
     const texts = circles().map((circle) => circle.textContent);
     expect(texts).toEqual(['0.5 сек5 тоо', '1 сек8 тоо', '1.5 сек12 тоо', '2 сек5 тоо']);
     expect(played()).toEqual([false, false, false, false]);
 
     // The flasher shows the row's numbers at its speed; its way back leads to the circles.
-    const first = await playRow(2);
-    const flasher = screen.getByRole('button', { name: 'numbers shown' });
-    expect(first.split(' ')).toHaveLength(12);
-    expect(flasher.dataset.speed).toBe('1.5');
-    await click(screen.getByRole('button', { name: 'back' }));
-    expect(played()).toEqual([true, true, true, false]);
-    expect(circles()[2]).toHaveStyle({ backgroundColor: '#09B5A4' });
-    expect(circles()[3]).toHaveStyle({ backgroundColor: '#C1C9D2' });
+    expect(playRow(2).split(' ')).toHaveLength(12);
+    expect(screen.getByRole('button', { name: 'numbers shown' }).dataset.speed).toBe('1.5');
+    click(screen.getByRole('button', { name: 'back' }));
+    const shown = circles();
+    expect(shown.map((circle) => circle.dataset.played)).toEqual(['true', 'true', 'true', 'false']);
+    expect(shown[2]).toHaveStyle({ backgroundColor: '#09B5A4' });
+    expect(shown[3]).toHaveStyle({ backgroundColor: '#C1C9D2' });
+  });
 
-    // Shown again, the row has the same numbers; after the last one the circles come back.
-    expect(await playRow(2)).toBe(first);
-    await click(screen.getByRole('button', { name: 'numbers shown' }));
-    expect(played()).toEqual([true, true, true, false]);
+  test('a row shown again has the same numbers, and after the last one the circles come back', () => {
+    renderWorksheet('addition', { additionSettings: [flashRow(1, 12)] });
+    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
+    const first = playRow(0);
+    click(screen.getByRole('button', { name: 'numbers shown' }));
+    expect(played()).toEqual([true]);
+    expect(playRow(0)).toBe(first);
+  });
 
-    await click(screen.getByRole('button', { name: 'back' }));
-    expect(screen.getByRole('table')).toBeInTheDocument();
-    await click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
-    expect(played()).toEqual([false, false, false, false]);
+  test('a start after going back to the table makes new numbers and colours no circle', () => {
+    renderWorksheet('addition', { additionSettings: [flashRow(1, 12)] });
+    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
+    const first = playRow(0);
+    click(screen.getByRole('button', { name: 'back' }));
+    click(screen.getByRole('button', { name: 'back' }));
+    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
+    expect(played()).toEqual([false]);
     // Twelve numbers drawn anew: the same twelve again would be a chance far below one in a billion.
-    expect(await playRow(2)).not.toBe(first);
+    expect(playRow(0)).not.toBe(first);
   });
 });
 
 describe('saving a worksheet', () => {
   const CHOSEN = '/home/teacher/Downloads/exam.pdf';
+  const BYTES = new TextEncoder().encode('%PDF-1.3 stand-in');
   let host: FakeHost | undefined;
   beforeEach(() => {
+    renderer.forget();
     serveAppFiles();
     // The host's own text of a failure goes to the console.
     vi.spyOn(console, 'error').mockImplementation(() => {});
@@ -210,25 +266,53 @@ describe('saving a worksheet', () => {
     vi.restoreAllMocks();
   });
   const sentCommands = () => host!.sent.map(({ module, message }) => `${module}.${message.cmd}`);
-  const written = () => host!.sent.find(({ message }) => message.cmd === 'writeFile')?.message;
-  const isPdf = (base64: unknown) =>
-    Buffer.from(base64 as string, 'base64').subarray(0, 5).toString() === '%PDF-';
+  /** The download button once it shows no progress: the save has ended. */
+  const download = () => screen.findByRole('button', { name: 'Хариу татах' });
+  /** A host whose dialog answers `chosen` and which tells the test of the file it writes. */
+  function savingHost(chosen: string | null) {
+    const write = heard<CommandBody>();
+    host = installFakeHost({
+      'Dialog.saveDialog': () => chosen,
+      'Fs.writeFile': (message) => {
+        write.settle(message);
+        return null;
+      },
+    });
+    return write.promise;
+  }
 
-  test('a multiplication row without any digit is refused with its message, and no dialog opens', async () => {
+  test('a multiplication row without any digit is refused with its message, and no dialog opens', () => {
     host = installFakeHost({ 'Dialog.saveDialog': () => CHOSEN });
     const row = { problemCount: 5, multiplierDigit: 2, multiplierDigit2: 2, numbers: allDigitsSelected() };
     renderWorksheet('multiplication', { multiplicationSettings: [row, { ...row, numbers: noDigits() }] });
-    await click(screen.getByRole('button', { name: 'Хариу татах' }));
-    expect(await screen.findByText(en.error.numbers)).toBeInTheDocument();
+    click(screen.getByRole('button', { name: 'Хариу татах' }));
+    expect(screen.getByText(en.error.numbers)).toBeInTheDocument();
     expect(sentCommands()).toEqual([]);
   });
 
+  test('the rows’ worksheet is drawn, its progress on the button, then written whole to the file chosen', async () => {
+    const written = savingHost(CHOSEN);
+    renderWorksheet('humanCalendar', { humanCalendarSettings: [{ problemCount: 7, format: 'YYYY-MM-DD' }] });
+    click(screen.getByRole('button', { name: 'Хариу татах' }));
+
+    const render = await nextRender();
+    expect(render.data.kind === 'humanCalendar' && render.data.problems).toHaveLength(7);
+    act(() => render.onProgress!(0.4));
+    expect(screen.getByRole('button', { name: 'Хариу татах 40%' })).toBeInTheDocument();
+    render.finish(BYTES);
+    const { path, contents } = await written;
+    expect(path).toBe(CHOSEN);
+    expect(Buffer.from(contents as string, 'base64')).toEqual(Buffer.from(BYTES));
+    expect(await download()).toBeInTheDocument();
+  });
+
   test('a cancelled dialog writes nothing and shows nothing', async () => {
-    host = installFakeHost({ 'Dialog.saveDialog': () => null, 'Fs.writeFile': () => null });
+    savingHost(null);
     const store = renderWorksheet('humanCalendar');
-    await click(screen.getByRole('button', { name: 'Хариу татах' }));
-    await waitFor(() => expect(sentCommands()).toEqual(['Dialog.saveDialog']));
-    await new Promise((settle) => setTimeout(settle, 20));
+    click(screen.getByRole('button', { name: 'Хариу татах' }));
+    (await nextRender()).finish(BYTES);
+    // The button leaves its progress once the save has ended.
+    expect(await download()).toBeInTheDocument();
     expect(sentCommands()).toEqual(['Dialog.saveDialog']);
     expect(store.getState().msg.open).toBe(false);
   });
@@ -243,38 +327,36 @@ describe('saving a worksheet', () => {
             throw new Error('No space left on device');
           },
         }),
+      drawn: true,
       message: en.error.worksheetSave,
     },
-    { name: 'no host at all (a plain browser)', install: () => undefined, message: en.error.worksheetNoHost },
-  ])('$name: its translated message, without the host’s own text', async ({ install, message }) => {
+    {
+      name: 'no host at all (a plain browser)',
+      install: () => undefined,
+      drawn: false,
+      message: en.error.worksheetNoHost,
+    },
+  ])('$name: its translated message, without the host’s own text', async ({ install, drawn, message }) => {
     host = install();
     renderWorksheet('addition10');
-    await click(screen.getByRole('button', { name: 'Хариу татах' }));
+    click(screen.getByRole('button', { name: 'Хариу татах' }));
+    if (drawn) (await nextRender()).finish(BYTES);
     expect(await screen.findByText(message)).toBeInTheDocument();
     expect(screen.queryByText(/No space/)).toBeNull();
   });
 
-  test('a large worksheet shows its progress on the button, then is written whole to the chosen file', async () => {
-    host = installFakeHost({ 'Dialog.saveDialog': () => CHOSEN, 'Fs.writeFile': () => null });
-    const row = { problemCount: 100, multiplierDigit: 8, multiplierDigit2: 8, numbers: allDigitsSelected() };
-    renderWorksheet('multiplication', { multiplicationSettings: [row, row, row] });
-    await click(screen.getByRole('button', { name: 'Хариу татах' }));
-
-    expect(await screen.findByRole('button', { name: /^Хариу татах \d+%$/ })).toBeInTheDocument();
-    await waitFor(() => expect(written()).toBeDefined(), { timeout: 10_000 });
-    expect(written()!.path).toBe(CHOSEN);
-    expect(isPdf(written()!.contents)).toBe(true);
-    expect(screen.getByRole('button', { name: 'Хариу татах' })).toBeInTheDocument();
-  });
-
   test('the live exam’s answer sheet is saved from the circles', async () => {
-    host = installFakeHost({ 'Dialog.saveDialog': () => CHOSEN, 'Fs.writeFile': () => null });
-    renderWorksheet('addition');
-    await click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
-    await click(screen.getByRole('button', { name: 'Хариу татах' }));
-    await waitFor(() => expect(sentCommands()).toEqual(['Dialog.saveDialog', 'Fs.writeFile']));
-    expect(isPdf(written()!.contents)).toBe(true);
+    const written = savingHost(CHOSEN);
+    renderWorksheet('addition', { additionSettings: [flashRow(1), flashRow(2, 3)] });
+    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
+    click(screen.getByRole('button', { name: 'Хариу татах' }));
+    const render = await nextRender();
+    const flashed = render.data.kind === 'answerSheet' && render.data.rows;
+    expect(flashed && flashed.map((row) => row.numbers.length)).toEqual([5, 3]);
+    render.finish(BYTES);
+    expect(Buffer.from((await written).contents as string, 'base64')).toEqual(Buffer.from(BYTES));
+    expect(await download()).toBeInTheDocument();
     // The circles stay.
-    expect(screen.getAllByRole('button', { name: /сек/ })).toHaveLength(1);
+    expect(circles()).toHaveLength(2);
   });
 });
