@@ -9,7 +9,7 @@ SITE    := $(BUILD)/site
 HOSTBIN := $(BUILD)/host/zintaro-math
 JOBS    ?= $(shell nproc)
 
-.PHONY: deps build assets app host host-test package run test test-host test-app test-server lint test-browser test-real-host test-package test-windows bench clean
+.PHONY: deps build assets app host host-test package windows-package run test test-host test-app test-server lint test-browser test-real-host test-package test-windows bench clean
 
 deps:
 	scripts/install-deps
@@ -40,6 +40,12 @@ host-test: app
 package: host
 	cpack --config $(BUILD)/host/CPackConfig.cmake -B $(CURDIR)/$(BUILD)/package >/dev/null
 	@ls $(BUILD)/package/*.deb
+
+# The Windows setup program and its signed update package, cross-built with MinGW-w64:
+# build/windows-package/zintaro-math-setup-<version>.exe and zintaro-math-<version>-windows-x86_64.zip
+# (+ .minisig), signed with the demo key unless ZINTARO_UPDATE_SECRET_KEY names another.
+windows-package: deps app
+	scripts/windows-package
 
 # The demo trusts its own update key (build/demo-update-key): see scripts/publish-demo-update.
 run: deps
@@ -72,8 +78,8 @@ test-real-host: host host-test
 test-package: package
 	scripts/test-package $(BUILD)/package/zintaro-math_$$(node -p 'require("./package.json").version')_$$(dpkg --print-architecture).deb
 
-# The Windows backend's pipe, registry and installer launch: cross-built, run under Wine.
-test-windows: deps
+# The Windows backend, the program and its setup program: cross-built, run under Wine.
+test-windows: deps app
 	scripts/test-windows
 
 test: build lint test-host test-app test-server test-browser test-real-host test-package test-windows

@@ -97,17 +97,26 @@ add_custom_command(
           -type TrueColor "BMP3:${wizard_bitmap}"
   DEPENDS "${ICONS_DIR}/zintaro-256.png"
   VERBATIM)
+# setup_program(<output> <program target>): the setup program around that program.
+function(setup_program output program)
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${MAKENSIS_EXECUTABLE}" -V2 -INPUTCHARSET UTF8
+            "-DTITLE=${APP_TITLE}" "-DIDENTIFIER=${APP_IDENTIFIER}" "-DVERSION=${APP_VERSION}"
+            "-DVERSION_NUMERIC=${APP_VERSION_NUMERIC}" "-DPUBLISHER=${APP_PUBLISHER}"
+            "-DDESCRIPTION=${APP_DESCRIPTION}" "-DPROGRAM=$<TARGET_FILE:${program}>"
+            "-DLOADER=${WEBVIEW2_LOADER_DLL}" "-DICON=${APP_ICON_FILE}"
+            "-DWIZARD_BITMAP=${wizard_bitmap}" "-DOUTFILE=${output}"
+            "${CMAKE_CURRENT_SOURCE_DIR}/installer/zintaro-math.nsi"
+    DEPENDS ${program} installer/zintaro-math.nsi "${APP_ICON_FILE}" "${wizard_bitmap}"
+            "${WEBVIEW2_LOADER_DLL}"
+    VERBATIM)
+endfunction()
 set(SETUP_FILE "${CMAKE_CURRENT_BINARY_DIR}/zintaro-math-setup-${APP_VERSION}.exe")
-add_custom_command(
-  OUTPUT "${SETUP_FILE}"
-  COMMAND "${MAKENSIS_EXECUTABLE}" -V2 -INPUTCHARSET UTF8
-          "-DTITLE=${APP_TITLE}" "-DIDENTIFIER=${APP_IDENTIFIER}" "-DVERSION=${APP_VERSION}"
-          "-DVERSION_NUMERIC=${APP_VERSION_NUMERIC}" "-DPUBLISHER=${APP_PUBLISHER}"
-          "-DDESCRIPTION=${APP_DESCRIPTION}" "-DPROGRAM=$<TARGET_FILE:zintaro-math>"
-          "-DLOADER=${WEBVIEW2_LOADER_DLL}" "-DICON=${APP_ICON_FILE}"
-          "-DWIZARD_BITMAP=${wizard_bitmap}" "-DOUTFILE=${SETUP_FILE}"
-          "${CMAKE_CURRENT_SOURCE_DIR}/installer/zintaro-math.nsi"
-  DEPENDS zintaro-math installer/zintaro-math.nsi "${APP_ICON_FILE}" "${wizard_bitmap}"
-          "${WEBVIEW2_LOADER_DLL}"
-  VERBATIM)
+setup_program("${SETUP_FILE}" zintaro-math)
 add_custom_target(setup DEPENDS "${SETUP_FILE}")
+# For the tests: the same setup around the test program, whose recorder role writes down the
+# arguments it is started with.
+set(recording_setup "${CMAKE_CURRENT_BINARY_DIR}/recording-setup.exe")
+setup_program("${recording_setup}" windows_tests)
+add_custom_target(recording_setup DEPENDS "${recording_setup}")

@@ -181,9 +181,12 @@ FunctionEnd
 
 ; Waits until no copy runs. Interactive: asks the user to close it after a moment; unattended
 ; (passive, quiet): waits a bounded time. Sets $R1 to 0 when the way is free, 1 when not.
+; The window's title says so meanwhile, also in the task bar.
 Function ${prefix}WaitForRunningCopy
   Push $R2
+  Push $R3
   StrCpy $R2 0
+  System::Call "user32::GetWindowTextW(p $HWNDPARENT, w .R3, i ${NSIS_MAX_STRLEN})"
   ${Do}
     Call ${prefix}FindRunningCopy
     ${If} $R1 = 0
@@ -191,6 +194,7 @@ Function ${prefix}WaitForRunningCopy
     ${EndIf}
     ${If} $R2 = 0
       DetailPrint "$(Waiting)"
+      SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(Waiting)"
     ${EndIf}
     IntOp $R2 $R2 + 1
     ${If} $Passive != 1
@@ -205,6 +209,8 @@ Function ${prefix}WaitForRunningCopy
     ${EndIf}
     Sleep ${WAIT_STEP_MS}
   ${Loop}
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$R3"
+  Pop $R3
   Pop $R2
 FunctionEnd
 !macroend
