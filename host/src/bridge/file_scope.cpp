@@ -6,6 +6,7 @@
 
 #include "files/replace_whole.hpp"
 #include "platform/files.hpp"
+#include "utf8_path.hpp"
 
 namespace zintaro::bridge {
 namespace fs = std::filesystem;
@@ -30,13 +31,13 @@ Error failure(const std::string& path, const std::string& reason) {
 }  // namespace
 
 void FileScope::allow(const std::string& path) {
-  auto folder = real_folder(path);
+  auto folder = real_folder(path_from_utf8(path));
   const std::scoped_lock lock(mutex_);
   folders_.insert_or_assign(path, folder.value_or(fs::path()));
 }
 
 Status FileScope::write(const std::string& path, std::span<const std::uint8_t> bytes) const {
-  const fs::path file(path);
+  const fs::path file = path_from_utf8(path);
   if (steps_up(file)) return Error{std::string(traversal_refused)};
   fs::path chosen_folder;
   {

@@ -6,6 +6,7 @@
 
 #include "bridge/secure_random.hpp"
 #include "platform/files.hpp"
+#include "utf8_path.hpp"
 
 namespace zintaro::files {
 namespace fs = std::filesystem;
@@ -30,7 +31,7 @@ Result<fs::path> write_beside(const fs::path& file, std::span<const std::uint8_t
     std::error_code unknown;
     if (!fs::exists(fs::symlink_status(candidate, unknown))) return written.error();
   }
-  return Error{"no free name for a new file in " + file.parent_path().string()};
+  return Error{"no free name for a new file in " + utf8_of(file.parent_path())};
 }
 
 }  // namespace
