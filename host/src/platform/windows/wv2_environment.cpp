@@ -146,8 +146,9 @@ std::optional<CreationFailure> start_environment(const std::string& identifier,
       });
   const HRESULT started =
       loader->create(nullptr, data_folder.c_str(), options.get(), handler.get());
-  if (FAILED(started))
+  if (FAILED(started)) {
     return creation_failure("the WebView2 environment cannot be created", started);
+  }
   return std::nullopt;
 }
 
