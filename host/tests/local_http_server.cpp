@@ -1,11 +1,17 @@
 #include "local_http_server.hpp"
 
+#ifdef _WIN32
+#include <winsock2.h>
+// winsock2.h first: the header below builds on it.
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -15,16 +21,45 @@
 namespace zintaro::testing {
 namespace {
 
-bool send_all(int connection, std::string_view data) {
+// The few socket calls that differ between Winsock and POSIX.
+#ifdef _WIN32
+using Socket = SOCKET;
+constexpr int no_signal = 0;
+constexpr int both_ways = SD_BOTH;
+using Length = int;
+void close_socket(Socket s) {
+  ::closesocket(s);
+}
+int poll_socket(pollfd* poll, int timeout_ms) {
+  return ::WSAPoll(poll, 1, timeout_ms);
+}
+#else
+using Socket = int;
+constexpr int no_signal = MSG_NOSIGNAL;
+constexpr int both_ways = SHUT_RDWR;
+using Length = socklen_t;
+void close_socket(Socket s) {
+  ::close(s);
+}
+int poll_socket(pollfd* poll, int timeout_ms) {
+  return ::poll(poll, 1, timeout_ms);
+}
+#endif
+
+Socket as_socket(std::intptr_t handle) {
+  return static_cast<Socket>(handle);
+}
+
+bool send_all(Socket connection, std::string_view data) {
   while (!data.empty()) {
-    const auto sent = ::send(connection, data.data(), data.size(), MSG_NOSIGNAL);
+    const auto sent = ::send(connection, data.data(), static_cast<int>(data.size()), no_signal);
     if (sent <= 0) return false;
     data.remove_prefix(static_cast<std::size_t>(sent));
   }
   return true;
 }
 
-std::string read_head(int connection) {
+std::string read_head(Socket connection) {
   std::string head;
   char buffer[4096];
   while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
@@ -61,6 +96,7 @@ ReceivedRequest parse_head(const std::string& head) {
 std::string status_line(int status) {
   const char* reason = status == 200   ? "OK"
                        : status == 204 ? "No Content"
+                       : status == 302 ? "Found"
                        : status == 404 ? "Not Found"
                                        : "Status";
   return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\n";
@@ -69,14 +105,25 @@ std::string status_line(int status) {
 }  // namespace
 
 LocalHttpServer::LocalHttpServer() {
-  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+#ifdef _WIN32
+  WSADATA data;
+  if (::WSAStartup(MAKEWORD(2, 2), &data) != 0) {
+    throw std::runtime_error("the test HTTP server has no sockets");
+  }
+  const Socket listener = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  const bool opened = listener != INVALID_SOCKET;
+#else
+  const Socket listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const bool opened = listener >= 0;
+#endif
+  listener_ = static_cast<std::intptr_t>(listener);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-      ::listen(listener_, 8) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+  Length length = sizeof address;
+  if (!opened || ::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+      ::listen(listener, 8) != 0 ||
+      ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     throw std::runtime_error("the test HTTP server cannot listen");
   }
   port_ = ntohs(address.sin_port);
@@ -84,9 +131,15 @@ LocalHttpServer::LocalHttpServer() {
 }
 
 LocalHttpServer::~LocalHttpServer() {
-  ::shutdown(listener_, SHUT_RDWR);  // wakes the blocked accept
+  ::shutdown(as_socket(listener_), both_ways);  // wakes the blocked accept (POSIX)
+#ifdef _WIN32
+  close_socket(as_socket(listener_));  // wakes it on Winsock
   thread_.join();
-  ::close(listener_);
+  ::WSACleanup();
+#else
+  thread_.join();
+  close_socket(as_socket(listener_));
+#endif
 }
 
 void LocalHttpServer::route(const std::string& target, Reply reply) {
@@ -105,16 +158,23 @@ std::vector<ReceivedRequest> LocalHttpServer::requests() const {
 
 void LocalHttpServer::serve() {
   for (;;) {
-    const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+#ifdef _WIN32
+    const Socket connection = ::accept(as_socket(listener_), nullptr, nullptr);
+    if (connection == INVALID_SOCKET) return;
+#else
+    const Socket connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) return;
-    answer(connection);
-    ::close(connection);
+#endif
+    answer(static_cast<std::intptr_t>(connection));
+    close_socket(connection);
   }
 }
 
-void LocalHttpServer::answer(int connection) {
+void LocalHttpServer::answer(std::intptr_t handle) {
+  const Socket connection = as_socket(handle);
   const int one = 1;
-  ::setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  ::setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&one),
+               sizeof one);
   auto request = parse_head(read_head(connection));
   Reply reply{.status = 404};
   {
@@ -129,6 +189,7 @@ void LocalHttpServer::answer(int connection) {
   for (const auto& part : reply.body_parts)
     length += part.size();
   std::string head = status_line(reply.status) + "Connection: close\r\n";
+  if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
   if (reply.announce_length && !reply.endless && !reply.stall) {
     head += "Content-Length: " + std::to_string(length) + "\r\n";
   }
@@ -136,7 +197,7 @@ void LocalHttpServer::answer(int connection) {
 
   if (reply.stall) {
     pollfd hang_up{connection, POLLIN, 0};
-    ::poll(&hang_up, 1, 10000);  // until the client closes
+    poll_socket(&hang_up, 10000);  // until the client closes
     return;
   }
   if (reply.endless) {

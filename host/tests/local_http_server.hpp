@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -16,6 +17,7 @@ struct Reply {
   bool announce_length = true;               // else the end of the connection ends the body
   bool endless = false;                      // a body that never ends
   bool stall = false;                        // headers, then silence until the client gives up
+  std::string location = {};                 // a Location header: where a redirect leads
 };
 
 struct ReceivedRequest {
@@ -23,7 +25,8 @@ struct ReceivedRequest {
   std::map<std::string, std::string> headers;  // names in lower case
 };
 
-// An HTTP/1.1 server on 127.0.0.1 serving one connection at a time from its own thread.
+// An HTTP/1.1 server on 127.0.0.1 serving one connection at a time from its own thread; on
+// POSIX sockets and on Winsock.
 class LocalHttpServer {
  public:
   LocalHttpServer();
@@ -37,9 +40,9 @@ class LocalHttpServer {
 
  private:
   void serve();
-  void answer(int connection);
+  void answer(std::intptr_t connection);
 
-  int listener_ = -1;
+  std::intptr_t listener_ = -1;  // a socket of either kind
   int port_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, Reply> routes_;

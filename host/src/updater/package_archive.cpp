@@ -1,17 +1,17 @@
 #include "updater/package_archive.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/private_folder.hpp"
 
 namespace zintaro::updater {
 namespace {
@@ -25,15 +25,17 @@ struct ZipCloser {
 using ZipArchive = std::unique_ptr<zip_t, ZipCloser>;
 using ZipFile = std::unique_ptr<zip_file_t, ZipCloser>;
 
-struct FileCloser {
-  int fd;
-  ~FileCloser() { ::close(fd); }
-};
+// The file types of Unix mode bits, as Unix zip tools record them on any system.
+constexpr zip_uint32_t unix_type_mask = 0170000;
+constexpr zip_uint32_t unix_regular_file = 0100000;
+constexpr zip_uint32_t unix_folder = 0040000;
+constexpr zip_uint32_t unix_link = 0120000;
 
 Error unable(std::string_view reason) {
   return Error{"Unable to extract the new version: " + std::string(reason)};
 }
 
+// The C library's reason for the last failed file operation.
 Error unable(std::string_view reason, int error_number) {
   return unable(std::string(reason) + ": " + std::strerror(error_number));
 }
@@ -70,9 +72,9 @@ Status check_type(zip_t* archive, zip_uint64_t index, std::string_view name) {
     return entry_error(name, "has unreadable attributes");
   }
   if (system != ZIP_OPSYS_UNIX) return Done{};
-  const auto type = (attributes >> 16) & S_IFMT;
-  if (type == S_IFLNK) return entry_error(name, "is a link");
-  if (type != 0 && type != S_IFREG && type != S_IFDIR) {
+  const auto type = (attributes >> 16) & unix_type_mask;
+  if (type == unix_link) return entry_error(name, "is a link");
+  if (type != 0 && type != unix_regular_file && type != unix_folder) {
     return entry_error(name, "is not a plain file");
   }
   return Done{};
@@ -109,25 +111,29 @@ Status write_file(zip_t* archive, const Entry& entry, const fs::path& target,
                   std::uint64_t& written, const ExtractLimits& limits) {
   ZipFile file(zip_fopen_index(archive, entry.index, 0));
   if (!file) return entry_error(entry.name, zip_strerror(archive));
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return unable("cannot create " + entry.name, errno);
-  const FileCloser closer{fd};
+  // Nobody else may write in the folder: only the archive itself, naming a file twice, could
+  // have put something here.
+  std::error_code failure;
+  if (fs::exists(fs::symlink_status(target, failure))) {
+    return entry_error(entry.name, "is in the archive twice");
+  }
+  std::ofstream out(target, std::ios::binary);
+  if (!out) return unable("cannot create " + entry.name, errno);
   std::array<char, 64 * 1024> buffer;
   for (;;) {
     const zip_int64_t read = zip_fread(file.get(), buffer.data(), buffer.size());
     if (read < 0) return entry_error(entry.name, zip_file_strerror(file.get()));
-    if (read == 0) return Done{};
+    if (read == 0) {
+      out.close();
+      if (!out) return unable("cannot write " + entry.name, errno);
+      return Done{};
+    }
     // The sizes in the archive's directory may lie; count what is really written.
     written += static_cast<std::uint64_t>(read);
     if (written > limits.max_bytes) {
       return unable("the archive holds more than " + std::to_string(limits.max_bytes) + " bytes");
     }
-    for (zip_int64_t offset = 0; offset < read;) {
-      const auto put = ::write(fd, buffer.data() + offset, static_cast<std::size_t>(read - offset));
-      if (put < 0 && errno == EINTR) continue;
-      if (put < 0) return unable("cannot write " + entry.name, errno);
-      offset += put;
-    }
+    if (!out.write(buffer.data(), read)) return unable("cannot write " + entry.name, errno);
   }
 }
 
@@ -135,10 +141,14 @@ Status extract_entries(zip_t* archive, const std::vector<Entry>& entries, const 
                        const ExtractLimits& limits) {
   std::uint64_t written = 0;
   for (const auto& entry : entries) {
-    const fs::path target = folder / fs::path(entry.name).relative_path();
+    // Entry names are UTF-8, which a narrow path is not on every system.
+    const fs::path name(std::u8string(entry.name.begin(), entry.name.end()));
+    const fs::path target = folder / name.relative_path();
     std::error_code failure;
     fs::create_directories(entry.is_folder ? target : target.parent_path(), failure);
-    if (failure) return unable("cannot create a folder for " + entry.name, failure.value());
+    if (failure) {
+      return unable("cannot create a folder for " + entry.name + ": " + failure.message());
+    }
     if (entry.is_folder) continue;
     if (auto written_file = write_file(archive, entry, target, written, limits); !written_file) {
       return written_file;
@@ -169,9 +179,9 @@ Result<fs::path> extract_package(std::span<const std::uint8_t> archive_bytes,
   auto entries = checked_entries(archive.get(), limits);
   if (!entries) return entries.error();
 
-  std::string pattern = (parent / "zintaro-math-update-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return unable("cannot create a folder", errno);
-  const fs::path folder = pattern;  // mkdtemp makes it with mode 0700
+  auto created = platform::create_private_folder(parent, "zintaro-math-update-");
+  if (!created) return unable(created.error().message);
+  const fs::path& folder = created.value();
   if (auto extracted = extract_entries(archive.get(), entries.value(), folder, limits);
       !extracted) {
     std::error_code ignored;

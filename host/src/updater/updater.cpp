@@ -1,7 +1,6 @@
 #include "updater/updater.hpp"
 
-#include "app_identity.hpp"
-#include "updater/executable_swap.hpp"
+#include "platform/update_install.hpp"
 #include "updater/http_client.hpp"
 #include "updater/minisign.hpp"
 
@@ -42,31 +41,23 @@ Result<std::vector<std::uint8_t>> download(const Release& release, const Setting
   return std::move(response.value().body);
 }
 
-Status install(const std::vector<std::uint8_t>& package, const Settings& settings) {
+Result<platform::Installed> install(const std::vector<std::uint8_t>& package,
+                                    const Release& release, const Settings& settings) {
   auto folder = extract_package(package, settings.work_folder, settings.extract_limits);
   if (!folder) return folder.error();
-  auto replaced = replace_executable(folder.value(), settings.executable);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder.value(), ignored);
-  return replaced;
+  auto installed = platform::install_update(
+      folder.value(), {.executable = settings.executable,
+                       .program_arguments = settings.program_arguments,
+                       .with_elevated_task = release.package.with_elevated_task});
+  // A running installer still reads its files.
+  if (!installed || installed.value() != platform::Installed::by_installer) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.value(), ignored);
+  }
+  return installed;
 }
 
 }  // namespace
-
-Settings build_settings(std::filesystem::path executable) {
-  std::error_code failure;
-  auto work_folder = std::filesystem::temp_directory_path(failure);
-  if (failure) work_folder = "/tmp";
-  return {
-      .endpoints = {std::string(app::update_endpoint)},
-      .current_version = std::string(app::version),
-      .public_key = std::string(app::update_public_key),
-      .user_agent = std::string(app::update_user_agent),
-      .target = {std::string(app::update_target_os), std::string(app::update_target_arch)},
-      .executable = std::move(executable),
-      .work_folder = std::move(work_folder),
-  };
-}
 
 Result<std::optional<Release>> find_update(const Settings& settings) {
   std::optional<Error> kept;
@@ -130,8 +121,11 @@ void download_and_install(const Release& release, const Settings& settings, cons
       !verified) {
     return report_error(emit, verified.error());
   }
-  if (auto installed = install(package.value(), settings); !installed) {
-    return report_error(emit, installed.error());
+  const auto installed = install(package.value(), release, settings);
+  if (!installed) return report_error(emit, installed.error());
+  if (installed.value() == platform::Installed::by_installer) {
+    settings.end_program();
+    return;
   }
   emit("update-status", status_payload("DONE"));
 }

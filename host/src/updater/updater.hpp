@@ -21,15 +21,22 @@ struct Settings {
   std::string public_key;  // Base64 of the minisign public-key file
   std::string user_agent;  // the product token sent with the package request
   Target target;
-  std::filesystem::path executable;   // replaced by the package's copy
+  std::filesystem::path executable;  // the running program, which the update replaces
+  std::vector<std::string> program_arguments = {};  // what it was started with, for the installer
   std::filesystem::path work_folder;  // where the package is extracted, in a fresh folder
   std::size_t max_manifest_bytes = 1 << 20;
   std::size_t max_package_bytes = 256 << 20;
   long stall_seconds = 60;
   ExtractLimits extract_limits = {};
+  // Ends the program with exit code 0, from the updater's thread, once an installer has started
+  // that replaces it (Windows). Main provides it: the window closes after the single-copy
+  // rendezvous is let go, so the started program becomes the first copy.
+  std::function<void()> end_program = {};
 };
 
-// The settings this build was made with, for the executable at `executable`.
+// The settings this build was made with, for the executable at `executable`; the caller adds
+// `program_arguments` and `end_program`. Defined apart (build_settings.cpp), since only the
+// program has the build's constants.
 Settings build_settings(std::filesystem::path executable);
 
 struct Release {
@@ -52,7 +59,7 @@ std::optional<Release> check_for_update(const Settings& settings, const EmitEven
 
 // Downloads, verifies and puts the release in place, reporting status "PENDING", a progress
 // event per chunk, "DOWNLOADED", then "DONE" or "ERROR". Nothing is extracted before the
-// signature verifies.
+// signature verifies. When an installer takes over, no status follows: `end_program` runs.
 void download_and_install(const Release& release, const Settings& settings, const EmitEvent& emit);
 
 }  // namespace zintaro::updater

@@ -1,6 +1,7 @@
 #include "child_process.hpp"
 
 #include <atomic>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/windows/win32_text.hpp"
@@ -79,6 +80,17 @@ ScopedVariable::ScopedVariable(const wchar_t* name, const std::wstring& value) :
 
 ScopedVariable::~ScopedVariable() {
   ::SetEnvironmentVariableW(name_, had_previous_ ? previous_.c_str() : nullptr);
+}
+
+std::vector<std::string> recorded_arguments(const fs::path& file) {
+  // The recorder renames a finished file into place; this only waits for a process to start.
+  for (int waited = 0; waited < 200 && !fs::exists(file); ++waited)
+    ::Sleep(100);
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
 }
 
 TempFolder::TempFolder() {

@@ -43,6 +43,10 @@ class ScopedVariable {
   bool had_previous_;
 };
 
+// The arguments a program started as the recorder (ZINTARO_TEST_RECORD=`file`, see
+// windows_tests_main.cpp) wrote, once the file is there; none if it never comes.
+std::vector<std::string> recorded_arguments(const std::filesystem::path& file);
+
 // A new folder under the temporary one, removed with what it holds.
 class TempFolder {
  public:

@@ -74,13 +74,7 @@ class InstallerLaunchTest : public ::testing::Test {
   std::vector<std::string> recorded(int start = 0) const {
     fs::path file = record_file();
     if (start > 0) file += L"." + std::to_wstring(start);
-    for (int waited = 0; waited < 200 && !fs::exists(file); ++waited)
-      ::Sleep(100);
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-      lines.push_back(line);
-    return lines;
+    return testing::recorded_arguments(file);
   }
 
   InstallerLaunch launch() const {

@@ -1,6 +1,4 @@
 #include <windows.h>
-// windows.h first: the headers below build on it.
-#include <sddl.h>
 
 #include <mutex>
 #include <string>
@@ -8,13 +6,17 @@
 
 #include "platform/instance_channel.hpp"
 #include "platform/windows/win32_handle.hpp"
+#include "platform/windows/win32_security.hpp"
 #include "platform/windows/win32_text.hpp"
 
 namespace zintaro::platform {
 namespace {
 
 using windows::Handle;
+using windows::own_user_sid;
+using windows::SecurityDescriptor;
 using windows::system_error;
+using windows::token_user;
 
 // A client that connects and then says nothing must not hold up the next one for long.
 constexpr DWORD io_timeout_ms = 5000;
@@ -27,34 +29,15 @@ constexpr DWORD busy_wait_ms = 1000;
 // could read from it. Remote clients are refused as well.
 Result<Handle> create_pipe(const std::wstring& name, DWORD first_instance_flag,
                            const std::wstring& user_sid) {
-  const std::wstring descriptor_text = L"D:P(A;;GA;;;" + user_sid + L")";
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(
-          descriptor_text.c_str(), SDDL_REVISION_1, &descriptor, nullptr)) {
-    return system_error("ConvertStringSecurityDescriptorToSecurityDescriptor");
-  }
-  SECURITY_ATTRIBUTES attributes{sizeof(attributes), descriptor, FALSE};
+  auto descriptor = SecurityDescriptor::from_text(L"D:P(A;;GA;;;" + user_sid + L")");
+  if (!descriptor) return descriptor.error();
   Handle pipe(::CreateNamedPipeW(
       name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | first_instance_flag,
       PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
-      PIPE_UNLIMITED_INSTANCES, pipe_buffer_bytes, pipe_buffer_bytes, 0, &attributes));
-  const DWORD code = ::GetLastError();
-  ::LocalFree(descriptor);
-  if (!pipe) return system_error("CreateNamedPipe", code);
+      PIPE_UNLIMITED_INSTANCES, pipe_buffer_bytes, pipe_buffer_bytes, 0,
+      descriptor.value().attributes()));
+  if (!pipe) return system_error("CreateNamedPipe");
   return pipe;
-}
-
-Result<std::vector<BYTE>> token_user(HANDLE process) {
-  HANDLE raw = nullptr;
-  if (!::OpenProcessToken(process, TOKEN_QUERY, &raw)) return system_error("OpenProcessToken");
-  const Handle token(raw);
-  DWORD size = 0;
-  ::GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
-  std::vector<BYTE> user(size);
-  if (size == 0 || !::GetTokenInformation(token.get(), TokenUser, user.data(), size, &size)) {
-    return system_error("GetTokenInformation");
-  }
-  return user;
 }
 
 // Links carry refresh tokens: they go only to, and come only from, a process of this user.
@@ -72,19 +55,6 @@ Status check_same_user(ULONG process_id) {
     return Error{"process " + std::to_string(process_id) + " belongs to another user"};
   }
   return Done{};
-}
-
-Result<std::wstring> own_user_sid() {
-  const auto user = token_user(::GetCurrentProcess());
-  if (!user) return user.error();
-  wchar_t* text = nullptr;
-  if (!::ConvertSidToStringSidW(reinterpret_cast<const TOKEN_USER*>(user.value().data())->User.Sid,
-                                &text)) {
-    return system_error("ConvertSidToStringSid");
-  }
-  std::wstring sid(text);
-  ::LocalFree(text);
-  return sid;
 }
 
 // Waits for an overlapped operation that `started` (the call's result), at most `timeout_ms`.

@@ -23,11 +23,12 @@ std::string to_utf8(std::wstring_view wide) {
   return utf8;
 }
 
-Error system_error(std::string_view what, DWORD code) {
+Error system_error(std::string_view what, DWORD code, HMODULE messages) {
   wchar_t* text = nullptr;
   const DWORD length = ::FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
+          (messages != nullptr ? FORMAT_MESSAGE_FROM_HMODULE : 0),
+      messages, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::wstring_view message(text != nullptr ? text : L"", length);
   while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' ||
                               message.back() == L' ' || message.back() == L'.')) {

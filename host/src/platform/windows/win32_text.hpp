@@ -13,7 +13,9 @@ namespace zintaro::platform::windows {
 Result<std::wstring> to_wide(std::string_view utf8);
 std::string to_utf8(std::wstring_view wide);
 
-// The system's text for a Win32 error code, after `what`.
-Error system_error(std::string_view what, DWORD code = ::GetLastError());
+// The system's text for a Win32 error code, after `what`. Codes of a library with its own
+// message table (WinHTTP's) are looked up in `messages` first.
+Error system_error(std::string_view what, DWORD code = ::GetLastError(),
+                   HMODULE messages = nullptr);
 
 }  // namespace zintaro::platform::windows
