@@ -107,6 +107,8 @@ LangString RuntimeSubtitle ${LANG_MONGOLIAN} "${TITLE} програм дэлгэ
 LangString RuntimeSubtitle ${LANG_ENGLISH} "${TITLE} shows its screens through it."
 LangString RuntimeText ${LANG_MONGOLIAN} "Энэ компьютерт Microsoft Edge WebView2 Runtime суугаагүй байна. ${TITLE} програм бүх дэлгэцээ түүгээр харуулдаг тул түүнгүйгээр нээгдэхгүй.$\r$\n$\r$\n${TITLE} програмыг одоо суулгаад Runtime-ийг дараа нь суулгаж болно. Microsoft-оос үнэгүй татаж авах хаяг:"
 LangString RuntimeText ${LANG_ENGLISH} "The Microsoft Edge WebView2 Runtime is not installed on this computer. ${TITLE} shows all its screens through it and does not open without it.$\r$\n$\r$\nYou can install ${TITLE} now and the runtime afterwards. Microsoft offers it free of charge at:"
+LangString OpenDownloadPage ${LANG_MONGOLIAN} "Татаж авах хуудсыг нээх"
+LangString OpenDownloadPage ${LANG_ENGLISH} "Open the download page"
 LangString Waiting ${LANG_MONGOLIAN} "${TITLE} програм хаагдахыг хүлээж байна..."
 LangString Waiting ${LANG_ENGLISH} "Waiting for ${TITLE} to close..."
 LangString StillOpen ${LANG_MONGOLIAN} "${TITLE} програм нээлттэй байна. Цонхыг нь хаагаад дахин оролдоно уу."
@@ -303,9 +305,11 @@ Function RuntimePage
   !insertmacro MUI_HEADER_TEXT "$(RuntimeTitle)" "$(RuntimeSubtitle)"
   nsDialogs::Create 1018
   Pop $0
-  ${NSD_CreateLabel} 0 0 100% 64u "$(RuntimeText)"
+  ${NSD_CreateLabel} 0 0 100% 48u "$(RuntimeText)"
   Pop $0
-  ${NSD_CreateLink} 0 70u 100% 12u "${RUNTIME_DOWNLOAD}"
+  ${NSD_CreateLabel} 0 50u 100% 12u "${RUNTIME_DOWNLOAD}"
+  Pop $0
+  ${NSD_CreateButton} 0 66u 150u 16u "$(OpenDownloadPage)"
   Pop $0
   ${NSD_OnClick} $0 OpenRuntimeDownload
   nsDialogs::Show
@@ -409,9 +413,9 @@ Function un.RemovePage
   !insertmacro MUI_HEADER_TEXT "$(RemoveTitle)" "$(RemoveSubtitle)"
   nsDialogs::Create 1018
   Pop $0
-  ${NSD_CreateLabel} 0 0 100% 60u "$(RemoveText)"
+  ${NSD_CreateLabel} 0 0 100% 44u "$(RemoveText)"
   Pop $0
-  ${NSD_CreateCheckbox} 0 70u 100% 12u "$(DeleteDataChoice)"
+  ${NSD_CreateCheckbox} 0 50u 100% 12u "$(DeleteDataChoice)"
   Pop $DeleteDataBox
   ${If} $DeleteData == 1
     ${NSD_Check} $DeleteDataBox
