@@ -105,15 +105,15 @@ const flashRow = (speed: number, numberCount = 5) => ({
 
 describe('settings table', () => {
   test.each([
+    ['humanCalendar', ['Бодлогын тоо'], 'Хариу татах'],
+    ['addition10', ['Бодлогын тоо', 'Оронгийн тоо', 'Нэмэх тоо'], 'Хариу татах'],
+    ['multiplication', ['Бодлогын тоо', 'Үржигчийн орон', 'Үржигдэхүүний орон', 'Цифрүүд'], 'Хариу татах'],
     ['addition', ['Бага орон', 'Их орон', 'Хурд', 'Үйлдлийн тоо', 'Цифрүүд'], 'Эхлүүлэх'],
     [
       'additionAndSubtraction',
       ['Бага орон', 'Их орон', 'Хурд', 'Үйлдлийн тоо', 'Нэмэх цифрүүд', 'Хасах цифрүүд'],
       'Эхлүүлэх',
     ],
-    ['addition10', ['Бодлогын тоо', 'Оронгийн тоо', 'Нэмэх тоо'], 'Хариу татах'],
-    ['multiplication', ['Бодлогын тоо', 'Үржигчийн орон', 'Үржигдэхүүний орон', 'Цифрүүд'], 'Хариу татах'],
-    ['humanCalendar', ['Бодлогын тоо'], 'Хариу татах'],
   ] as const)('%s: one default row under its column titles, and its button', (exercise, columns, button) => {
     renderWorksheet(exercise);
     expect(titles()).toEqual(['', ...columns]);
@@ -134,20 +134,26 @@ describe('settings table', () => {
     expect(screen.queryByRole('button', { name: /Хариу татах|Эхлүүлэх/ })).toBeNull();
   });
 
-  test('a row is added as a copy of the last, digits included, and the copy is changed alone', () => {
-    const row = { problemCount: 5, multiplierDigit: 4, multiplierDigit2: 4, numbers: digitsWithout(3) };
-    const store = renderWorksheet('multiplication', { multiplicationSettings: [row] });
-    const rows = () => store.getState().exam.multiplicationSettings;
+  test('a row is added as a copy of the last, digits included', () => {
+    const first = { problemCount: 5, multiplierDigit: 4, multiplierDigit2: 4, numbers: allDigitsSelected() };
+    const last = { problemCount: 9, multiplierDigit: 3, multiplierDigit2: 1, numbers: digitsWithout(3) };
+    const store = renderWorksheet('multiplication', { multiplicationSettings: [first, last] });
     click(screen.getByRole('button', { name: 'Нэмэх' }));
-    expect(bodyRows()).toHaveLength(2);
-    expect(rows()).toStrictEqual([row, row]);
+    expect(bodyRows()).toHaveLength(3);
+    expect(store.getState().exam.multiplicationSettings).toStrictEqual([first, last, last]);
+  });
 
+  test('a row changes alone, even beside a row with the very same values', () => {
+    // One object twice, as a copy that shared its values with its original would be.
+    const row = { problemCount: 5, multiplierDigit: 4, multiplierDigit2: 4, numbers: digitsWithout(3) };
+    const store = renderWorksheet('multiplication', { multiplicationSettings: [row, row] });
     const copy = within(bodyRows()[1]);
     click(copy.getByRole('button', { name: '7' }));
     // The drop-down opens on the press itself.
     fireEvent.mouseDown(copy.getByRole('combobox', { name: /Үржигчийн орон/ }));
     click(screen.getByRole('option', { name: '2' }));
-    expect(rows()).toStrictEqual([row, { ...row, multiplierDigit: 2, numbers: digitsWithout(3, 7) }]);
+    const changed = { ...row, multiplierDigit: 2, numbers: digitsWithout(3, 7) };
+    expect(store.getState().exam.multiplicationSettings).toStrictEqual([row, changed]);
   });
 
   test('a row is removed while more than one is left; the last one cannot be', () => {
