@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,9 +56,13 @@ Result<platform::TestHooks> test_hooks() {
 #endif
 }
 
-updater::Settings update_settings(const Result<std::filesystem::path>& executable) {
+updater::Settings update_settings(const Result<std::filesystem::path>& executable,
+                                  const std::vector<std::string>& arguments,
+                                  std::function<void()> end_program) {
   auto settings =
       updater::build_settings(executable ? executable.value() : std::filesystem::path());
+  settings.program_arguments = arguments;
+  settings.end_program = std::move(end_program);
 #ifdef ZINTARO_TEST_HOOKS
   override_update_settings_from_environment(settings);
 #endif
@@ -154,7 +159,17 @@ int run_program(const std::vector<std::string>& arguments) {
        .log = write_diagnostic});
   if (!hooked) return fail(hooked.error().message);
   hand_overs = std::move(hooked).value();
-  const updater::UpdateListener updates(host_bridge, update_settings(executable));
+  // An installer took over (Windows): it starts the new version once this copy has ended, and
+  // that one must become the first copy.
+  const auto end_for_installer = [&] {
+    main_window.post([&] {
+      if (hand_overs) hand_overs->stop();
+      exit_code = 0;
+      main_window.close();
+    });
+  };
+  const updater::UpdateListener updates(host_bridge,
+                                        update_settings(executable, arguments, end_for_installer));
   const Status ran = main_window.run();
   hand_overs.reset();  // its thread delivers to the bridge, which goes first otherwise
   if (!ran) return fail(ran.error().message);
