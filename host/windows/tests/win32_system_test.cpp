@@ -2,13 +2,11 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "child_process.hpp"
 #include "platform/system.hpp"
-#include "platform/windows/win32_handle.hpp"
 #include "platform/windows/win32_text.hpp"
 
 namespace zintaro::platform {
@@ -17,24 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ScopedVariable;
 using testing::TempFolder;
-using windows::Handle;
-
-// The lines of `file` once a started program has put it there whole (it writes elsewhere, then
-// renames): woken by the folder's changes, with a generous limit as a safety net only.
-std::vector<std::string> lines_once_there(const fs::path& file) {
-  const HANDLE changes = ::FindFirstChangeNotificationW(file.parent_path().c_str(), FALSE,
-                                                        FILE_NOTIFY_CHANGE_FILE_NAME);
-  EXPECT_NE(changes, INVALID_HANDLE_VALUE);
-  while (!fs::exists(file) && ::WaitForSingleObject(changes, 120000) == WAIT_OBJECT_0) {
-    ::FindNextChangeNotification(changes);
-  }
-  ::FindCloseChangeNotification(changes);
-  std::vector<std::string> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
 
 TEST(CurrentExecutable, IsThisProgramsFullPathWithoutTheLongPathPrefix) {
   const auto executable = current_executable();
@@ -61,7 +41,7 @@ TEST(StartProgram, EveryArgumentArrivesWhole) {
   };
   const auto started = start_program(testing::test_program(), arguments);
   ASSERT_TRUE(started) << started.error().message;
-  EXPECT_EQ(lines_once_there(record), arguments);
+  EXPECT_EQ(testing::recorded_arguments(record), arguments);
 }
 
 TEST(StartProgram, AMissingProgramIsAnErrorNamingIt) {
