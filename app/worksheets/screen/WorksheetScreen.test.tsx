@@ -91,6 +91,9 @@ const titles = () =>
 // One click event a press: the pointer's whole sequence would also run every button's ripple and
 // focus ring, work that only slows these tests.
 const click = (element: HTMLElement) => fireEvent.click(element);
+// The button showing `text`, found by that text: naming every button of the page (nine digit
+// squares a settings row) would cost more than the press.
+const press = (text: string) => click(screen.getByText(text).closest('button')!);
 const circles = () => screen.getAllByRole('button', { name: /сек/ });
 const digitsWithout = (...left: number[]) =>
   allDigitsSelected().map((entry) => ({ ...entry, selected: !left.includes(entry.value) }));
@@ -138,7 +141,7 @@ describe('settings table', () => {
     const first = { problemCount: 5, multiplierDigit: 4, multiplierDigit2: 4, numbers: allDigitsSelected() };
     const last = { problemCount: 9, multiplierDigit: 3, multiplierDigit2: 1, numbers: digitsWithout(3) };
     const store = renderWorksheet('multiplication', { multiplicationSettings: [first, last] });
-    click(screen.getByRole('button', { name: 'Нэмэх' }));
+    press('Нэмэх');
     expect(bodyRows()).toHaveLength(3);
     expect(store.getState().exam.multiplicationSettings).toStrictEqual([first, last, last]);
   });
@@ -198,7 +201,7 @@ describe('live exam', () => {
     },
   ])('$name: the check shows its message and the table stays', ({ exercise, lists, message }) => {
     renderWorksheet(exercise, lists);
-    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
+    press('Эхлүүлэх');
     expect(screen.getByText(message)).toBeInTheDocument();
     // Behind the message, which hides the page from the accessibility tree while it is open.
     expect(screen.getByRole('table', { hidden: true })).toBeInTheDocument();
@@ -218,10 +221,11 @@ describe('live exam', () => {
   test('playing row 3 of 4 flashes its numbers at its speed, then colours circles 1 to 3', () => {
     const rows = [flashRow(0.5), flashRow(1, 8), flashRow(1.5, 12), flashRow(2)];
     renderWorksheet('subtraction', { subtractionSettings: rows });
-    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
-    const texts = circles().map((circle) => circle.textContent);
-    expect(texts).toEqual(['0.5 сек5 тоо', '1 сек8 тоо', '1.5 сек12 тоо', '2 сек5 тоо']);
-    expect(played()).toEqual([false, false, false, false]);
+    press('Эхлүүлэх');
+    const listed = circles();
+    const labels = ['0.5 сек5 тоо', '1 сек8 тоо', '1.5 сек12 тоо', '2 сек5 тоо'];
+    expect(listed.map((circle) => circle.textContent)).toEqual(labels);
+    expect(listed.map((circle) => circle.dataset.played)).toEqual(['false', 'false', 'false', 'false']);
 
     // The flasher shows the row's numbers at its speed; its way back leads to the circles.
     expect(playRow(2).split(' ')).toHaveLength(12);
@@ -235,7 +239,7 @@ describe('live exam', () => {
 
   test('a row shown again has the same numbers, and after the last one the circles come back', () => {
     renderWorksheet('addition', { additionSettings: [flashRow(1, 12)] });
-    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
+    press('Эхлүүлэх');
     const first = playRow(0);
     click(screen.getByRole('button', { name: 'numbers shown' }));
     expect(played()).toEqual([true]);
@@ -244,11 +248,11 @@ describe('live exam', () => {
 
   test('a start after going back to the table makes new numbers and colours no circle', () => {
     renderWorksheet('addition', { additionSettings: [flashRow(1, 12)] });
-    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
+    press('Эхлүүлэх');
     const first = playRow(0);
     click(screen.getByRole('button', { name: 'back' }));
     click(screen.getByRole('button', { name: 'back' }));
-    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
+    press('Эхлүүлэх');
     expect(played()).toEqual([false]);
     // Twelve numbers drawn anew: the same twelve again would be a chance far below one in a billion.
     expect(playRow(0)).not.toBe(first);
@@ -291,7 +295,7 @@ describe('saving a worksheet', () => {
     host = installFakeHost({ 'Dialog.saveDialog': () => CHOSEN });
     const row = { problemCount: 5, multiplierDigit: 2, multiplierDigit2: 2, numbers: allDigitsSelected() };
     renderWorksheet('multiplication', { multiplicationSettings: [row, { ...row, numbers: noDigits() }] });
-    click(screen.getByRole('button', { name: 'Хариу татах' }));
+    press('Хариу татах');
     expect(screen.getByText(en.error.numbers)).toBeInTheDocument();
     expect(sentCommands()).toEqual([]);
   });
@@ -299,7 +303,7 @@ describe('saving a worksheet', () => {
   test('the rows’ worksheet is drawn, its progress on the button, then written whole to the file chosen', async () => {
     const written = savingHost(CHOSEN);
     renderWorksheet('humanCalendar', { humanCalendarSettings: [{ problemCount: 7, format: 'YYYY-MM-DD' }] });
-    click(screen.getByRole('button', { name: 'Хариу татах' }));
+    press('Хариу татах');
 
     const render = await nextRender();
     expect(render.data.kind === 'humanCalendar' && render.data.problems).toHaveLength(7);
@@ -315,7 +319,7 @@ describe('saving a worksheet', () => {
   test('a cancelled dialog writes nothing and shows nothing', async () => {
     savingHost(null);
     const store = renderWorksheet('humanCalendar');
-    click(screen.getByRole('button', { name: 'Хариу татах' }));
+    press('Хариу татах');
     (await nextRender()).finish(BYTES);
     // The button leaves its progress once the save has ended.
     expect(await download()).toBeInTheDocument();
@@ -345,7 +349,7 @@ describe('saving a worksheet', () => {
   ])('$name: its translated message, without the host’s own text', async ({ install, drawn, message }) => {
     host = install();
     renderWorksheet('addition10');
-    click(screen.getByRole('button', { name: 'Хариу татах' }));
+    press('Хариу татах');
     if (drawn) (await nextRender()).finish(BYTES);
     expect(await screen.findByText(message)).toBeInTheDocument();
     expect(screen.queryByText(/No space/)).toBeNull();
@@ -354,8 +358,8 @@ describe('saving a worksheet', () => {
   test('the live exam’s answer sheet is saved from the circles', async () => {
     const written = savingHost(CHOSEN);
     renderWorksheet('addition', { additionSettings: [flashRow(1), flashRow(2, 3)] });
-    click(screen.getByRole('button', { name: 'Эхлүүлэх' }));
-    click(screen.getByRole('button', { name: 'Хариу татах' }));
+    press('Эхлүүлэх');
+    press('Хариу татах');
     const render = await nextRender();
     const flashed = render.data.kind === 'answerSheet' && render.data.rows;
     expect(flashed && flashed.map((row) => row.numbers.length)).toEqual([5, 3]);
