@@ -62,7 +62,7 @@ class MessageBoxes {
   std::vector<ShownBox> shown_;
 };
 
-WindowSpec spec() {
+WindowSpec program_window() {
   return {.identifier = "com.zintaro.math.test",
           .title = "ZinTaro Math",
           .width = 1024,
@@ -78,7 +78,7 @@ SchemeHandler nothing_served() {
 }
 
 TEST(WebView2Window, WithoutTheRuntimeSaysWhereToGetItAndRunReturnsTheReason) {
-  auto created = create_main_window(spec(), nothing_served());
+  auto created = create_main_window(program_window(), nothing_served());
   ASSERT_TRUE(created) << created.error().message << " (is there a display?)";
   MainWindow& window = *created.value();
 
