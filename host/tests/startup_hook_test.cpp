@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "as_ordinary_user.hpp"
 #include "temp_folder.hpp"
 
 namespace zintaro::link_scheme {
@@ -56,7 +55,7 @@ class StartupHookTest : public ::testing::Test {
 // Something else where a file of ours belongs is an error for the start to report: never an
 // exception, and never a start held up by a pipe that nobody writes to.
 TEST_F(StartupHookTest, FailsWithTheReasonWhereAFolderOrPipeStandsInAFilesPlace) {
-  for (const fs::path place : {home_ / ".local/share/applications/com.zintaro.math.desktop",
+  for (const fs::path& place : {home_ / ".local/share/applications/com.zintaro.math.desktop",
                                home_ / ".config/mimeapps.list"}) {
     for (const bool folder : {true, false}) {
       fs::remove_all(home_ / ".local");
@@ -77,34 +76,13 @@ TEST_F(StartupHookTest, FailsWithTheReasonWhereAFolderOrPipeStandsInAFilesPlace)
 
 // No thread for the listener (the user's process limit is reached): an error, not an exception.
 TEST_F(StartupHookTest, FailsWhenTheListenersThreadCannotStart) {
-  int pipe_ends[2];
-  ASSERT_EQ(::pipe(pipe_ends), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipe_ends[0]);
-    // Root is not held to the limit: the child becomes nobody first.
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+  const auto child = testing::run_as_ordinary_user([] {
     const rlimit none{0, 0};
-    if (::setrlimit(RLIMIT_NPROC, &none) != 0) ::_exit(3);
-    try {
-      const std::string error =
-          error_of(run_startup_hook(hook_with(std::make_unique<IdleServer>())));
-      const auto written = ::write(pipe_ends[1], error.data(), error.size());
-      ::_exit(written == static_cast<ssize_t>(error.size()) ? 0 : 4);
-    } catch (...) {
-      ::_exit(5);  // what the fix is about: the child must not go on as a copy of the tests
-    }
-  }
-  ::close(pipe_ends[1]);
-  std::string error;
-  char buffer[256];
-  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
-    error.append(buffer, static_cast<std::size_t>(got));
-  ::close(pipe_ends[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    if (::setrlimit(RLIMIT_NPROC, &none) != 0) return std::string("setrlimit failed");
+    return error_of(run_startup_hook(hook_with(std::make_unique<IdleServer>())));
+  });
+  ASSERT_TRUE(child.exited_cleanly);
+  const std::string& error = child.text;
   EXPECT_EQ(error, "cannot start the listener of later copies: Resource temporarily unavailable");
 }
 

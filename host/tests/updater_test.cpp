@@ -1,8 +1,6 @@
 #include "updater/updater.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "as_ordinary_user.hpp"
 #include "local_http_server.hpp"
 #include "package_fixtures.hpp"
 
@@ -424,32 +423,17 @@ TEST_F(Updating, KeepsTheProgramWhenItsFolderIsNotTheUsersToWrite) {
   fs::permissions(work(), fs::perms::all);
   fs::permissions(bin(), fs::perms(0555));
 
-  int pipe_ends[2];
-  ASSERT_EQ(::pipe(pipe_ends), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipe_ends[0]);
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+  const auto child = testing::run_as_ordinary_user([&] {
     download_and_install(*release, settings_, recorder());
     std::string report;
     for (const auto& status : statuses())
       report += status + "\n";
-    const auto written = ::write(pipe_ends[1], report.data(), report.size());
-    ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 3);
-  }
-  ::close(pipe_ends[1]);
-  std::string report;
-  char buffer[1024];
-  for (ssize_t read; (read = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
-    report.append(buffer, static_cast<std::size_t>(read));
-  }
-  ::close(pipe_ends[0]);
-  int child_status = 0;
-  ::waitpid(child, &child_status, 0);
+    return report;
+  });
   fs::permissions(bin(), fs::perms(0755));
 
-  ASSERT_TRUE(WIFEXITED(child_status) && WEXITSTATUS(child_status) == 0) << child_status;
+  ASSERT_TRUE(child.exited_cleanly);
+  const std::string& report = child.text;
   EXPECT_EQ(report, "PENDING\nDOWNLOADED\nERROR: Unable to install the new version: the folder " +
                         bin().string() + " is not writable by this user: Permission denied\n");
   expect_nothing_installed();
