@@ -56,7 +56,7 @@ class StartupHookTest : public ::testing::Test {
 // exception, and never a start held up by a pipe that nobody writes to.
 TEST_F(StartupHookTest, FailsWithTheReasonWhereAFolderOrPipeStandsInAFilesPlace) {
   for (const fs::path& place : {home_ / ".local/share/applications/com.zintaro.math.desktop",
-                               home_ / ".config/mimeapps.list"}) {
+                                home_ / ".config/mimeapps.list"}) {
     for (const bool folder : {true, false}) {
       fs::remove_all(home_ / ".local");
       fs::remove_all(home_ / ".config");
