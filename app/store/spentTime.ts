@@ -91,8 +91,8 @@ export const todaySpentTimeSlice = createSlice({
   },
 });
 
-// The totals keep every date. Their two actions carry the same label as the today save; the
-// results page dispatches neither, so the slice stays empty in practice.
+// The totals keep every date: the practice history. Their two actions carry the same label as the
+// today save; every recorded run is also saved here, the minutes-only save is not used.
 export const totalSpentTimeSlice = createSlice({
   name: 'totalSpentTime',
   initialState,

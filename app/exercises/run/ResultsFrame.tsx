@@ -6,7 +6,6 @@ import Typography from '@mui/material/Typography';
 import { useEffect, type ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { BackButton, HeaderBar, Icon, PageLayout, PrimaryButton } from '../../frame';
-import { useAppSelector } from '../../store';
 import { useRecordFinishedRun, type ResultCounts } from './recordFinishedRun';
 
 export interface ResultsFrameProps {
@@ -37,14 +36,12 @@ function Count({ icon, colour, label }: { icon: typeof faCheck; colour: string; 
 /** The results page of every exercise: the list, the time, the counts and the retry button. */
 export function ResultsFrame({ spentTime, counts, runCounts, onRetry, children }: ResultsFrameProps) {
   const { t } = useTranslation();
-  const mode = useAppSelector((state) => state.general.mode);
   const recordFinishedRun = useRecordFinishedRun();
 
-  // Once per showing of the page (a retry leaves it), with the values it first showed.
+  // Once per showing of the page (a retry leaves it), with the values it first showed; what is
+  // recorded depends on the mode.
   useEffect(() => {
-    if (mode === 'student') {
-      recordFinishedRun({ spentTime, counts: runCounts ?? counts });
-    }
+    recordFinishedRun({ spentTime, counts: runCounts ?? counts });
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
 

@@ -12,7 +12,7 @@ export interface FinishedRun {
   counts: ResultCounts;
 }
 
-/** The results page calls this once per showing, in mode student only. */
+/** The results page calls this once per showing; what each mode records is the recorder's choice. */
 export function useRecordFinishedRun(): (run: FinishedRun) => void {
   return useRecordPractice();
 }

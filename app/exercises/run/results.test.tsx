@@ -104,16 +104,11 @@ describe('ResultsFrame', () => {
     expect(onRetry).toHaveBeenCalledOnce();
   });
 
-  test.each<[Mode, number]>([
-    ['student', 1],
-    ['graduated', 0],
-    ['teacher', 0],
-  ])('in mode %s the finished run is recorded %d time(s)', (mode, times) => {
+  // What each mode keeps of it is the recorder's choice.
+  test.each<Mode>(['student', 'graduated', 'teacher'])('in mode %s the finished run is handed over once', (mode) => {
     show(mode, 61.5);
-    expect(record).toHaveBeenCalledTimes(times);
-    if (times) {
-      // The run's own counts, not the tally shown.
-      expect(record).toHaveBeenCalledWith({ spentTime: 61.5, counts: { correct: 0, wrong: 1 } });
-    }
+    expect(record).toHaveBeenCalledOnce();
+    // The run's own counts, not the tally shown.
+    expect(record).toHaveBeenCalledWith({ spentTime: 61.5, counts: { correct: 0, wrong: 1 } });
   });
 });

@@ -26,25 +26,30 @@ function showResults(mode: Mode, softwareLog: FakeReply) {
 }
 
 const dayOf = (state: RootState) => state.todaySpentTime['st-1']?.[localDateKey(new Date())];
+const historyDayOf = (state: RootState) => state.totalSpentTime['st-1']?.[localDateKey(new Date())];
+const divisionRun = { multiplicationAndDivision: { wrong: 2, correct: 3, duration: 1.26 } };
 
 describe('a finished run on the results page', () => {
-  test('in mode student: saved for the child and the program, and logged on the server', async () => {
+  test('in mode student: saved for today and into the history, and logged on the server', async () => {
     const { store, centre } = showResults('student', { data: { softwareLog: true } });
 
-    expect(dayOf(store.getState())).toStrictEqual({
-      multiplicationAndDivision: { wrong: 2, correct: 3, duration: 1.26 },
-    });
+    expect(dayOf(store.getState())).toStrictEqual(divisionRun);
+    expect(historyDayOf(store.getState())).toStrictEqual(divisionRun);
     await waitFor(() => expect(centre.sent()).toEqual(['SOFTWARE_LOG']));
     expect(centre.requests[0].variables).toStrictEqual({
       input: { exercise: 'multiplicationAndDivision', wrong: 2, correct: 3, spentMinutes: 1.26 },
     });
   });
 
-  test.each<Mode>(['teacher', 'graduated'])('in mode %s: nothing saved, nothing sent', async (mode) => {
+  test.each<{ mode: Mode; kept: string; history: object }>([
+    { mode: 'graduated', kept: 'the history only', history: { 'st-1': { [localDateKey(new Date())]: divisionRun } } },
+    { mode: 'teacher', kept: 'nothing', history: {} },
+  ])('in mode $mode: $kept saved, nothing sent', async ({ mode, history }) => {
     const { store, centre } = showResults(mode, { data: { softwareLog: true } });
     // Give a request that should not exist the time to be sent.
     await new Promise((resolve) => setTimeout(resolve, 50));
     expect(store.getState().todaySpentTime).toStrictEqual({});
+    expect(store.getState().totalSpentTime).toStrictEqual(history);
     expect(centre.sent()).toEqual([]);
   });
 
