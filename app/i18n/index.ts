@@ -5,7 +5,13 @@ import kk from './catalogues/kk-mn.json';
 import mn from './catalogues/mn-mn.json';
 import { type LanguageCode, readStartLanguage } from './languages';
 
-export { DEFAULT_LANGUAGE, LANGUAGES, LANGUAGE_STORAGE_KEY, type LanguageCode } from './languages';
+export {
+  DEFAULT_LANGUAGE,
+  LANGUAGES,
+  LANGUAGE_STORAGE_KEY,
+  languageTag,
+  type LanguageCode,
+} from './languages';
 export type { Catalogue, TranslationKey } from './translationKey';
 
 const NAMESPACE = 'common';

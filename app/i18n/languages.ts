@@ -10,6 +10,12 @@ export type LanguageCode = (typeof LANGUAGES)[number]['code'];
 
 export const DEFAULT_LANGUAGE: LanguageCode = 'mn-mn';
 
+/** The language as a BCP 47 tag, for documents that name their language: "mn-mn" is "mn-MN". */
+export function languageTag(code: LanguageCode): string {
+  const [language, region] = code.split('-');
+  return `${language}-${region.toUpperCase()}`;
+}
+
 /** Written by the language change in the store; read here once, at start. */
 export const LANGUAGE_STORAGE_KEY = 'language';
 

@@ -4,12 +4,15 @@
 //   live:    liveExamError(exercise, exam)      // a key to show, or null
 //            generateLiveExam(exercise, exam)   // one flashed row per settings row
 //            answerSheet(rows)                  // the answer sheet's data
-//   PDF:     await renderWorksheetPdf(data, { regular, medium, logo }, { onProgress })  // in a worker
+//   PDF:     await renderWorksheetPdf(data, { regular, medium, logo }, { language, created },
+//                                     { onProgress })  // in a worker
 //   screen:  <WorksheetScreen /> at "/teacher/exam", for `general.exercise`
 //
 // The resources are the bytes of the files at WORKSHEET_RESOURCE_PATHS. The PDF is drawn a few
 // pages per turn of the event loop, `onProgress` hearing the share done (0 to 1); a failure
-// rejects with a WorksheetRenderError whose `translationKey` names the message to show.
+// rejects with a WorksheetRenderError whose `translationKey` names the message to show. Every
+// document carries its title, language (a BCP 47 tag) and date in its document information
+// (pdf/documentInfo, the one place that sets them for any document of the worker).
 export type { FlashedRow, WorksheetData, WorksheetKind } from './worksheetData';
 export {
   directWorksheet,

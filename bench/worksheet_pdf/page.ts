@@ -38,7 +38,7 @@ async function render(renderer: Renderer, rows: number): Promise<Rendered> {
   const data = worksheet(rows);
   const bytes =
     renderer === 'app'
-      ? await renderWorksheetPdf(data, resources)
+      ? await renderWorksheetPdf(data, resources, { language: 'mn-MN', created: new Date() })
       : await drawNaive(renderer === 'jspdf' ? jsPdfWriter(resources) : pdfkitWriter(resources), data);
   const ms = performance.now() - started;
   lastDocument = bytes;

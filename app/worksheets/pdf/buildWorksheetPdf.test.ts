@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { FlashedRow, WorksheetData } from '../worksheetData';
 import { buildWorksheetPdf } from './buildWorksheetPdf';
+import type { DocumentLocale } from './documentInfo';
 import { cm } from './geometry';
 import { WorksheetRenderError } from './renderError';
 
@@ -21,6 +22,8 @@ const resources = {
   medium: served('fonts/Rubik-Medium.ttf'),
   logo: served('images/logo2.png'),
 };
+
+const locale: DocumentLocale = { language: 'mn-MN', created: new Date('2025-03-04T05:06:07Z') };
 
 let folder: string;
 beforeAll(() => {
@@ -47,8 +50,8 @@ interface Pdf {
 const run = (tool: string, ...args: string[]) => execFileSync(tool, args, { encoding: 'utf8' });
 const WORD = /<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g;
 
-async function render(data: WorksheetData): Promise<Pdf> {
-  const bytes = await buildWorksheetPdf(data, resources);
+async function render(data: WorksheetData, onLocale = locale): Promise<Pdf> {
+  const bytes = await buildWorksheetPdf(data, resources, onLocale);
   const file = join(folder, `${data.kind}-${Math.random().toString(36).slice(2)}.pdf`);
   writeFileSync(file, bytes);
   const pageText = (page: number, ...options: string[]) =>
@@ -305,6 +308,22 @@ describe('the answer sheet of a live exam', () => {
   });
 });
 
+test.each([
+  { data: multiplication(2), title: 'Үржих', language: 'en-US' },
+  { data: { kind: 'answerSheet', rows: [] } as WorksheetData, title: 'Хариу', language: 'kk-MN' },
+])('the document carries its title ($title), language and date, and its viewer shows the title', async ({ data, title, language }) => {
+  const created = new Date('2025-03-04T05:06:07Z');
+  const pdf = await render(data, { language, created });
+  // Dates as poppler reads them, in universal time.
+  const info = execFileSync('pdfinfo', ['-isodates', pdf.file], { encoding: 'utf8', env: { TZ: 'UTC' } });
+  expect(info).toMatch(new RegExp(`^Title:\\s+${title}$`, 'm'));
+  expect(info).toMatch(/^CreationDate:\s+2025-03-04T05:06:07Z$/m);
+  // The catalogue (never compressed) names the language and asks for the title in the window.
+  const bytes = readFileSync(pdf.file, 'latin1');
+  expect(bytes).toContain(`/Lang (${language})`);
+  expect(bytes).toMatch(/\/DisplayDocTitle true/);
+});
+
 test('fonts are the two Rubik faces, embedded as subsets', async () => {
   const pdf = await render(calendar(3));
   const fonts = run('pdffonts', pdf.file).split('\n').slice(2).filter(Boolean);
@@ -320,7 +339,7 @@ describe('rendering', () => {
     const shares: number[] = [];
     let turnsTaken = 0;
     const ticker = setInterval(() => (turnsTaken += 1), 0);
-    const bytes = await buildWorksheetPdf(multiplication(1000), resources, {
+    const bytes = await buildWorksheetPdf(multiplication(1000), resources, locale, {
       onProgress: (share) => shares.push(share),
     });
     clearInterval(ticker);
@@ -333,7 +352,7 @@ describe('rendering', () => {
 
   test('a document that cannot be made rejects with an error to translate', async () => {
     const broken = { ...resources, regular: new Uint8Array([1, 2, 3]) };
-    const failure = buildWorksheetPdf(multiplication(2), broken);
+    const failure = buildWorksheetPdf(multiplication(2), broken, locale);
     await expect(failure).rejects.toBeInstanceOf(WorksheetRenderError);
     await expect(failure).rejects.toMatchObject({ translationKey: 'error.worksheetRender' });
   });

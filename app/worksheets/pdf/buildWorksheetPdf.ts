@@ -1,5 +1,6 @@
 import type { WorksheetData } from '../worksheetData';
-import { documentPages } from './documents';
+import type { DocumentLocale } from './documentInfo';
+import { documentPages, documentTitle } from './documents';
 import { nextTurn } from './nextTurn';
 import type { WorksheetResources } from './pdfCanvas';
 import { type BuildOptions, WorksheetRenderError } from './renderError';
@@ -15,13 +16,14 @@ const SLICE_MS = 12;
 export async function buildWorksheetPdf(
   data: WorksheetData,
   resources: WorksheetResources,
+  locale: DocumentLocale,
   { onProgress }: BuildOptions = {},
 ): Promise<Uint8Array> {
   try {
     // The PDF writer and its font reader are a third of the bundle: evaluated on the first
     // worksheet, not at start.
     const { PdfCanvas } = await import('./pdfCanvas');
-    const canvas = new PdfCanvas(resources);
+    const canvas = new PdfCanvas(resources, { ...locale, title: documentTitle(data) });
     const pages = documentPages(data, canvas);
     // Reading the fonts takes a slice of its own.
     await nextTurn();

@@ -15,6 +15,14 @@ const TITLES = {
   humanCalendar: { problems: 'Хүн хуанли', answers: 'Хүн хуанли - Хариу' },
 } as const;
 
+/** The answer sheet prints no title; its document is named by the word the answer pages end in. */
+const ANSWER_SHEET_TITLE = 'Хариу';
+
+/** The document's name, as its viewer shows it. */
+export function documentTitle(data: WorksheetData): string {
+  return data.kind === 'answerSheet' ? ANSWER_SHEET_TITLE : TITLES[data.kind].problems;
+}
+
 const PER_PAGE = {
   addition10: { problems: 12, answers: 54 },
   multiplication: { problems: 24, answers: 54 },

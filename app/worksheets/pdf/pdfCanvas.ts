@@ -1,5 +1,6 @@
 // The drawing calls the worksheet pages need, over one pdfkit document built in memory.
 import PDFDocument, { type PdfImage } from 'pdfkit';
+import { type DocumentInfo, documentInfoOptions } from './documentInfo';
 import type { Face, Line, PageCanvas, Rect } from './pageCanvas';
 import { worksheetFace } from './worksheetFace';
 
@@ -20,10 +21,15 @@ export class PdfCanvas implements PageCanvas {
   private face: Face | null = null;
   private size = 0;
 
-  constructor(resources: WorksheetResources) {
+  constructor(resources: WorksheetResources, info: DocumentInfo) {
     // The faces keep what is worth keeping (see worksheetFace); a cache of every number would only
     // grow.
-    this.doc = new PDFDocument({ autoFirstPage: false, font: null, fontLayoutCache: false });
+    this.doc = new PDFDocument({
+      autoFirstPage: false,
+      font: null,
+      fontLayoutCache: false,
+      ...documentInfoOptions(info),
+    });
     this.bytes = collect(this.doc);
     // Only finish() awaits the bytes: a document given up half-way must not leave an unhandled
     // rejection behind.

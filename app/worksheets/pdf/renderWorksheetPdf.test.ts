@@ -45,6 +45,7 @@ const resources: WorksheetResources = {
   medium: new Uint8Array(1),
   logo: new Uint8Array(1),
 };
+const locale = { language: 'kk-MN', created: new Date('2025-01-02T03:04:05Z') };
 
 beforeEach(() => {
   vi.resetModules();
@@ -67,14 +68,14 @@ const load = async () => ({
 test('documents asked for together share one worker and each hears only its own progress and bytes', async () => {
   const { render } = await load();
   const progress: Record<string, number[]> = { first: [], second: [] };
-  const first = render(sheet, resources, { onProgress: (share) => progress.first.push(share) });
-  const second = render(sheet, resources, { onProgress: (share) => progress.second.push(share) });
+  const first = render(sheet, resources, locale, { onProgress: (share) => progress.first.push(share) });
+  const second = render(sheet, resources, locale, { onProgress: (share) => progress.second.push(share) });
   const worker = await started(1);
   await vi.waitFor(() => expect(worker.requests).toHaveLength(2));
   expect(StandInWorker.started).toHaveLength(1);
   const [one, two] = worker.requests.map((request) => request.id);
   expect(one).not.toBe(two);
-  expect(worker.requests[0]).toMatchObject({ data: sheet, resources });
+  expect(worker.requests[0]).toMatchObject({ data: sheet, resources, locale });
 
   worker.reply({ id: two, share: 0.5 });
   worker.reply({ id: two, bytes: new Uint8Array([2]) });
@@ -88,7 +89,7 @@ test('documents asked for together share one worker and each hears only its own 
 
 test('a document the worker could not draw rejects with a render error carrying its text', async () => {
   const { render, WorksheetRenderError } = await load();
-  const document = render(sheet, resources);
+  const document = render(sheet, resources, locale);
   const worker = await started(1);
   await vi.waitFor(() => expect(worker.requests).toHaveLength(1));
   worker.reply({ id: worker.requests[0].id, error: 'RangeError: bad glyph' });
@@ -99,7 +100,7 @@ test('a document the worker could not draw rejects with a render error carrying 
 
 test('a worker that fails rejects every document it holds, and the next document starts another', async () => {
   const { render, WorksheetRenderError } = await load();
-  const documents = Promise.allSettled([render(sheet, resources), render(sheet, resources)]);
+  const documents = Promise.allSettled([render(sheet, resources, locale), render(sheet, resources, locale)]);
   const broken = await started(1);
   broken.fail('out of memory');
   for (const outcome of await documents) {
@@ -107,7 +108,7 @@ test('a worker that fails rejects every document it holds, and the next document
   }
   expect(broken.terminated).toBe(true);
 
-  const next = render(sheet, resources);
+  const next = render(sheet, resources, locale);
   const fresh = await started(2);
   await vi.waitFor(() => expect(fresh.requests).toHaveLength(1));
   fresh.reply({ id: fresh.requests[0].id, bytes: new Uint8Array([3]) });
@@ -117,13 +118,13 @@ test('a worker that fails rejects every document it holds, and the next document
 test('a worker whose code cannot be unpacked fails the documents waiting for it, and the next one tries again', async () => {
   const { render, WorksheetRenderError } = await load();
   unpackFailure = new TypeError('incorrect header check');
-  const documents = await Promise.allSettled([render(sheet, resources), render(sheet, resources)]);
+  const documents = await Promise.allSettled([render(sheet, resources, locale), render(sheet, resources, locale)]);
   for (const outcome of documents) {
     expect(outcome.status === 'rejected' && outcome.reason).toBeInstanceOf(WorksheetRenderError);
   }
 
   unpackFailure = null;
-  const next = render(sheet, resources);
+  const next = render(sheet, resources, locale);
   const worker = await started(1);
   await vi.waitFor(() => expect(worker.requests).toHaveLength(1));
   worker.reply({ id: worker.requests[0].id, bytes: new Uint8Array([4]) });

@@ -3,6 +3,7 @@
 // instead of growing the page's (bench/worksheet_pdf measures a peak several times lower on 10,000
 // problems). One worker serves every document of the run, so its code is compiled once.
 import type { WorksheetData } from '../worksheetData';
+import type { DocumentLocale } from './documentInfo';
 import type { WorksheetResources } from './pdfCanvas';
 import { type BuildOptions, WorksheetRenderError } from './renderError';
 import type { RenderReply, RenderRequest } from './renderMessages';
@@ -55,11 +56,12 @@ async function startWorker(): Promise<Worker> {
 export function renderWorksheetPdf(
   data: WorksheetData,
   resources: WorksheetResources,
+  locale: DocumentLocale,
   { onProgress }: BuildOptions = {},
 ): Promise<Uint8Array> {
   const running = (worker ??= startWorker());
   const id = ++lastId;
-  const request: RenderRequest = { id, data, resources };
+  const request: RenderRequest = { id, data, resources, locale };
   return new Promise((resolve, reject) => {
     jobs.set(id, { resolve, reject, onProgress });
     running.then((started) => started.postMessage(request), failAll);

@@ -42,6 +42,13 @@ declare module 'pdfkit' {
     baseline?: 'top' | 'middle' | 'alphabetic' | 'bottom';
   }
 
+  /** The document information dictionary; pdfkit fills in the rest. */
+  export interface DocumentInformation {
+    Title?: string;
+    Creator?: string;
+    CreationDate?: Date;
+  }
+
   export interface DocumentOptions {
     size?: string;
     margin?: number;
@@ -49,7 +56,11 @@ declare module 'pdfkit' {
     /** null: no default face, so no standard font is ever loaded. */
     font?: null;
     fontLayoutCache?: boolean;
-    info?: Record<string, string>;
+    info?: DocumentInformation;
+    /** The document's language, a BCP 47 tag. */
+    lang?: string;
+    /** Whether a viewer shows the title rather than the file's name. */
+    displayTitle?: boolean;
   }
 
   export class PDFDocument {

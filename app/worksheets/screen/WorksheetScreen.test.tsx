@@ -8,6 +8,7 @@ import type { CommandBody } from '../../host/bridge';
 import { type FakeHost, installFakeHost } from '../../test/fakeHost';
 import { renderWithProviders } from '../../test/render';
 import { serveAppFiles } from '../../test/servedFiles';
+import type { DocumentLocale } from '../pdf/documentInfo';
 import type { BuildOptions } from '../pdf/renderError';
 import type { WorksheetData } from '../worksheetData';
 import { WorksheetScreen } from './WorksheetScreen';
@@ -26,6 +27,7 @@ vi.mock('../../exercises/run', async (importOriginal) => ({
 /** One document asked of the stand-in renderer: it finishes with the bytes the test gives. */
 interface Render {
   readonly data: WorksheetData;
+  readonly locale: DocumentLocale;
   readonly onProgress?: (share: number) => void;
   finish(bytes: Uint8Array): void;
 }
@@ -46,9 +48,14 @@ const renderer = vi.hoisted(() => {
       asked.length = 0;
       waiting.length = 0;
     },
-    renderWorksheetPdf: (data: WorksheetData, _resources: unknown, { onProgress }: BuildOptions = {}) =>
+    renderWorksheetPdf: (
+      data: WorksheetData,
+      _resources: unknown,
+      locale: DocumentLocale,
+      { onProgress }: BuildOptions = {},
+    ) =>
       new Promise<Uint8Array>((finish) => {
-        const render = { data, onProgress, finish };
+        const render = { data, locale, onProgress, finish };
         const waiter = waiting.shift();
         if (waiter) waiter(render);
         else asked.push(render);
@@ -307,6 +314,7 @@ describe('saving a worksheet', () => {
 
     const render = await nextRender();
     expect(render.data.kind === 'humanCalendar' && render.data.problems).toHaveLength(7);
+    expect(render.locale.language).toBe('en-US');
     act(() => render.onProgress!(0.4));
     expect(screen.getByRole('button', { name: 'Хариу татах 40%' })).toBeInTheDocument();
     render.finish(BYTES);

@@ -11,6 +11,7 @@ const sheet: WorksheetData = {
   answers: [69104n],
 };
 const CHOSEN = '/home/teacher/Downloads/exam.pdf';
+const locale = { language: 'en-US', created: new Date() };
 
 let host: FakeHost | undefined;
 beforeEach(() => serveAppFiles());
@@ -26,7 +27,7 @@ test('renders with progress, proposes exam.pdf with a pdf filter, and writes the
   host = installFakeHost({ 'Dialog.saveDialog': () => CHOSEN, 'Fs.writeFile': () => null });
   const progress: number[] = [];
 
-  await expect(saveWorksheet(sheet, (share) => progress.push(share))).resolves.toBe(true);
+  await expect(saveWorksheet(sheet, locale, (share) => progress.push(share))).resolves.toBe(true);
 
   expect(progress.at(-1)).toBe(1);
   expect(commands()).toEqual(['Dialog.saveDialog', 'Fs.writeFile']);
@@ -43,7 +44,7 @@ test('renders with progress, proposes exam.pdf with a pdf filter, and writes the
 
 test('a cancelled dialog writes nothing', async () => {
   host = installFakeHost({ 'Dialog.saveDialog': () => null, 'Fs.writeFile': () => null });
-  await expect(saveWorksheet(sheet)).resolves.toBe(false);
+  await expect(saveWorksheet(sheet, locale)).resolves.toBe(false);
   expect(commands()).toEqual(['Dialog.saveDialog']);
 });
 
@@ -67,13 +68,13 @@ test.each<{ name: string; commands: Record<string, FakeCommand> }>([
   },
 ])('$name ends in the translated save message', async ({ commands: answers }) => {
   host = installFakeHost(answers);
-  const failure = await saveWorksheet(sheet).catch((error: unknown) => error);
+  const failure = await saveWorksheet(sheet, locale).catch((error: unknown) => error);
   expect(failure).toBeInstanceOf(WorksheetSaveError);
   expect(failure).toMatchObject({ translationKey: 'error.worksheetSave' });
 });
 
 test('without a host (a plain browser) it fails at once, before any drawing', async () => {
-  await expect(saveWorksheet(sheet)).rejects.toMatchObject({ translationKey: 'error.worksheetNoHost' });
+  await expect(saveWorksheet(sheet, locale)).rejects.toMatchObject({ translationKey: 'error.worksheetNoHost' });
   expect(fetch).not.toHaveBeenCalled();
 });
 
@@ -81,7 +82,7 @@ test('fonts that cannot be read fail the render, and no dialog opens', async () 
   host = installFakeHost({ 'Dialog.saveDialog': () => CHOSEN });
   serveAppFiles(['/fonts/Rubik-Medium.ttf']);
 
-  const failure = await saveWorksheet(sheet).catch((error: unknown) => error);
+  const failure = await saveWorksheet(sheet, locale).catch((error: unknown) => error);
   expect(failure).toBeInstanceOf(WorksheetRenderError);
   expect(failure).toMatchObject({ translationKey: 'error.worksheetRender' });
   expect(commands()).toEqual([]);

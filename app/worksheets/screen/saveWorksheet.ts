@@ -2,6 +2,7 @@
 import { hostAvailable } from '../../host/bridge';
 import { saveDialog, writeFile } from '../../host/commands';
 import type { TranslationKey } from '../../i18n';
+import type { DocumentLocale } from '../pdf/documentInfo';
 import { WorksheetRenderError } from '../pdf/renderError';
 import { renderWorksheetPdf } from '../pdf/renderWorksheetPdf';
 import type { WorksheetData } from '../worksheetData';
@@ -25,13 +26,17 @@ const SAVE_OPTIONS = { defaultPath: 'exam.pdf', filters: [{ name: 'exam', extens
  * teacher chooses. Resolves false when the dialog was cancelled: nothing is written then. Every
  * failure rejects with a WorksheetRenderError or a WorksheetSaveError.
  */
-export async function saveWorksheet(data: WorksheetData, onProgress?: (share: number) => void): Promise<boolean> {
+export async function saveWorksheet(
+  data: WorksheetData,
+  locale: DocumentLocale,
+  onProgress?: (share: number) => void,
+): Promise<boolean> {
   // Checked first, so a browser learns at once rather than after the whole render.
   if (!hostAvailable()) throw new WorksheetSaveError('error.worksheetNoHost');
   const resources = await loadWorksheetResources().catch((cause: unknown) => {
     throw new WorksheetRenderError(cause);
   });
-  const bytes = await renderWorksheetPdf(data, resources, { onProgress });
+  const bytes = await renderWorksheetPdf(data, resources, locale, { onProgress });
   try {
     const path = await saveDialog(SAVE_OPTIONS);
     if (path === null) return false;

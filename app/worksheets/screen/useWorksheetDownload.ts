@@ -1,8 +1,8 @@
 import { useCallback, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import type { TranslationKey } from '../../i18n';
+import { languageTag, type TranslationKey } from '../../i18n';
 import { showMsg } from '../../store';
-import { useAppDispatch } from '../../store/hooks';
+import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { WorksheetRenderError } from '../pdf/renderError';
 import type { WorksheetData } from '../worksheetData';
 import { saveWorksheet, WorksheetSaveError } from './saveWorksheet';
@@ -22,6 +22,7 @@ function messageOf(error: unknown): TranslationKey {
 export function useWorksheetDownload(): WorksheetDownload {
   const { t } = useTranslation();
   const dispatch = useAppDispatch();
+  const language = useAppSelector((state) => state.general.language);
   const [progress, setProgress] = useState<number | null>(null);
   const latest = useRef(0);
 
@@ -33,7 +34,7 @@ export function useWorksheetDownload(): WorksheetDownload {
         if (latest.current === job) setProgress(share !== null && share < 1 ? share : null);
       };
       report(0);
-      saveWorksheet(data, report)
+      saveWorksheet(data, { language: languageTag(language), created: new Date() }, report)
         .catch((error: unknown) => {
           // The cause (the host's text of an I/O error, say) is for the console only.
           console.error('The worksheet was not saved:', error);
@@ -41,7 +42,7 @@ export function useWorksheetDownload(): WorksheetDownload {
         })
         .finally(() => report(null));
     },
-    [dispatch, t],
+    [dispatch, language, t],
   );
 
   return { download, progress };
