@@ -1,7 +1,8 @@
 // The light on a program card: whether the signed-in child has practised the program today.
 import { entryMinutes, type ProgramKey, type SpentTimeState } from '../../store';
 
-const GREEN_FROM_MINUTES = 30;
+/** The daily goal: the light turns green from this many minutes. */
+export const DAILY_GOAL_MINUTES = 30;
 
 /** Minutes practised on `date`, or null when nothing is recorded. */
 export function practisedMinutes(
@@ -16,5 +17,5 @@ export function practisedMinutes(
 
 export function statusLightPicture(minutes: number | null): string {
   if (minutes === null) return '/images/programStatRed.png';
-  return minutes < GREEN_FROM_MINUTES ? '/images/programStatYellow.png' : '/images/programStatGreen.png';
+  return minutes < DAILY_GOAL_MINUTES ? '/images/programStatYellow.png' : '/images/programStatGreen.png';
 }
