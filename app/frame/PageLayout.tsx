@@ -11,6 +11,8 @@ export interface PageLayoutProps {
   backgroundImage?: string;
   /** A colour (or palette path such as "bg.main") that replaces the picture. */
   backgroundColor?: string;
+  /** The children fill the whole window unscaled, the header lying over their top (a projected picture). */
+  fillWindow?: boolean;
 }
 
 /** A palette path such as "bg.main" as the theme's colour; anything else is taken as a CSS colour. */
@@ -23,13 +25,14 @@ function paletteColour(palette: Palette, colour: string): string {
 }
 
 /** Full-window page whose fixed design canvas is scaled to the room below the header. */
-export function PageLayout({ header, children, backgroundImage, backgroundColor }: PageLayoutProps) {
+export function PageLayout({ header, children, backgroundImage, backgroundColor, fillWindow = false }: PageLayoutProps) {
   const { palette } = useTheme();
   const headerRef = useRef<HTMLDivElement>(null);
   const canvasRef = useRef<HTMLDivElement>(null);
   const [fit, setFit] = useState<ScaleResult>({ scale: 1, anchor: 'center' });
 
-  // Measured on first show and on resize only, so content that changes later does not jump.
+  // Measured on first show, on resize and on leaving the filled window only, so content that
+  // changes later does not jump.
   useLayoutEffect(() => {
     const measure = () => {
       const canvas = canvasRef.current;
@@ -38,14 +41,16 @@ export function PageLayout({ header, children, backgroundImage, backgroundColor 
     measure();
     window.addEventListener('resize', measure);
     return () => window.removeEventListener('resize', measure);
-  }, []);
+  }, [fillWindow]);
 
   const background: CSSProperties = backgroundColor
     ? { backgroundColor: paletteColour(palette, backgroundColor) }
     : { backgroundImage: `url("${backgroundImage ?? '/images/bg.png'}")` };
 
+  const pageClass = backgroundColor ? 'page-layout' : 'page-layout page-layout--picture';
+  // The same elements either way, so that switching keeps what the children hold.
   return (
-    <div className={backgroundColor ? 'page-layout' : 'page-layout page-layout--picture'} style={background}>
+    <div className={fillWindow ? `${pageClass} page-layout--fill` : pageClass} style={background}>
       <div ref={headerRef} className="page-layout__header">
         {header}
       </div>
@@ -53,11 +58,11 @@ export function PageLayout({ header, children, backgroundImage, backgroundColor 
         <div
           ref={canvasRef}
           className="page-layout__canvas"
-          style={{
-            minWidth: CANVAS_MIN_WIDTH,
-            minHeight: CANVAS_MIN_HEIGHT,
-            ...canvasPlacement(fit),
-          }}
+          style={
+            fillWindow
+              ? undefined
+              : { minWidth: CANVAS_MIN_WIDTH, minHeight: CANVAS_MIN_HEIGHT, ...canvasPlacement(fit) }
+          }
         >
           {children}
         </div>

@@ -1,6 +1,6 @@
 import Box from '@mui/material/Box';
 import { keyframes } from '@mui/material/styles';
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { BackButton, HeaderBar, PageLayout } from '../../frame';
 import { SoundEffects } from '../sound/SoundEffects';
 
@@ -17,8 +17,14 @@ const shrink = keyframes`
   to { transform: scale(1); }
 `;
 
+export interface CountdownProps {
+  onFinish(): void;
+  /** Put at the header's far end, across from the way back. */
+  headerEnd?: ReactNode;
+}
+
 /** 3, 2, 1, a second each with its tone, then `onFinish`. Leaving it cancels the pending tick. */
-export function Countdown({ onFinish }: { onFinish: () => void }) {
+export function Countdown({ onFinish, headerEnd }: CountdownProps) {
   const [count, setCount] = useState(3);
   const latestOnFinish = useRef(onFinish);
   useEffect(() => {
@@ -52,6 +58,7 @@ export function Countdown({ onFinish }: { onFinish: () => void }) {
       header={
         <HeaderBar>
           <BackButton />
+          {headerEnd}
         </HeaderBar>
       }
     >

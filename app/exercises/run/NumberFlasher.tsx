@@ -1,8 +1,9 @@
 import Box from '@mui/material/Box';
-import { useEffect, useRef } from 'react';
+import { useEffect, useMemo, useRef } from 'react';
 import { SoundEffects } from '../sound/SoundEffects';
 import { browserFrames, startFlashLoop } from './flashLoop';
-import { flashText, NumberCanvas } from './numberCanvas';
+import { fillingFont, fixedFont } from './flashFont';
+import { flashText, NumberCanvas, type FontSizing } from './numberCanvas';
 
 export interface NumberFlasherProps {
   numbers: readonly bigint[];
@@ -10,21 +11,37 @@ export interface NumberFlasherProps {
   speed: number;
   /** Called once the last number's period has passed. */
   onFinish(): void;
+  /**
+   * The numbers as large as the surface lets the row's widest one be (for a projector); otherwise
+   * 250 px. May change while the numbers are shown: the shown one is drawn again at the new size.
+   */
+  fill?: boolean;
 }
 
 /** The numbers one at a time on a canvas filling the content area, each with a beep. */
-export function NumberFlasher({ numbers, speed, onFinish }: NumberFlasherProps) {
+export function NumberFlasher({ numbers, speed, onFinish, fill = false }: NumberFlasherProps) {
   const canvasRef = useRef<HTMLCanvasElement>(null);
+  const surfaceRef = useRef<NumberCanvas | null>(null);
   const latestOnFinish = useRef(onFinish);
   useEffect(() => {
     latestOnFinish.current = onFinish;
   });
+  const sizing = useMemo<FontSizing>(() => {
+    if (!fill) return fixedFont;
+    const texts = numbers.map(flashText);
+    return (surface, measure) => fillingFont(texts, surface, measure);
+  }, [fill, numbers]);
+  const latestSizing = useRef(sizing);
 
   useEffect(() => {
-    const surface = new NumberCanvas(canvasRef.current!);
+    const surface = new NumberCanvas(canvasRef.current!, latestSizing.current);
+    surfaceRef.current = surface;
     surface.fitToBox();
+    // A window resized or a screen entered changes the canvas's size, not the run.
+    const resizing = new ResizeObserver(() => surface.fitToBox());
+    resizing.observe(canvasRef.current!);
     // Leaving the step stops the frame loop; no frame of this run comes after.
-    return startFlashLoop({
+    const stop = startFlashLoop({
       count: numbers.length,
       speed,
       clock: () => performance.now(),
@@ -36,7 +53,17 @@ export function NumberFlasher({ numbers, speed, onFinish }: NumberFlasherProps) 
       clear: () => surface.clear(),
       finish: () => latestOnFinish.current(),
     });
+    return () => {
+      stop();
+      resizing.disconnect();
+      surfaceRef.current = null;
+    };
   }, [numbers, speed]);
 
-  return <Box component="canvas" ref={canvasRef} aria-label="flashed number" sx={{ flex: 1, width: '100%', display: 'block' }} />;
+  useEffect(() => {
+    latestSizing.current = sizing;
+    surfaceRef.current?.setSizing(sizing);
+  }, [sizing]);
+
+  return <Box component="canvas" ref={canvasRef} aria-label="flashed number" sx={{ flex: 1, minHeight: 0, width: '100%', display: 'block' }} />;
 }

@@ -1,5 +1,6 @@
 import { startFlashLoop, type FrameSource } from './flashLoop';
 import { blankFromFrame, FRAME_MS } from './flashSchedule';
+import { fillingFont } from './flashFont';
 import { flashText, NumberCanvas } from './numberCanvas';
 
 /** A display whose frames come only when the test says, at the time it gives. */
@@ -134,7 +135,7 @@ describe('the flash schedule on a 60 Hz display', () => {
   });
 });
 
-/** A 2d context that logs what is drawn, with every character 100 px wide. */
+/** A 2d context that logs what is drawn; every character is 0.4 em wide (100 px at 250 px) with ink 0.7 em high. */
 function fakeCanvas(width: number, height: number) {
   const log: string[] = [];
   const context = {
@@ -142,7 +143,10 @@ function fakeCanvas(width: number, height: number) {
     fillStyle: '',
     setTransform: () => undefined,
     clearRect: () => log.push('clear'),
-    measureText: (text: string) => ({ width: text.length * 100 }),
+    measureText(text: string) {
+      const em = Number(/(\d+)px/.exec(this.font)![1]);
+      return { width: text.length * 0.4 * em, actualBoundingBoxAscent: 0.7 * em, actualBoundingBoxDescent: 0 };
+    },
     fillText: (text: string, x: number, y: number) => log.push(`${text} at ${x},${y}`),
   };
   const canvas = { clientWidth: width, clientHeight: height, width: 0, height: 0, getContext: () => context };
@@ -169,6 +173,38 @@ describe('NumberCanvas', () => {
       else if (event.endsWith('clear')) surface.clear();
     }
     expect(log).toEqual(['clear', '7 at 450,450', 'clear', 'clear', '7 at 450,450', 'clear']);
+  });
+
+  test('a changed size fits the buffer again and redraws the shown number; an unchanged one or a blank surface draws nothing', () => {
+    const { canvas, log } = fakeCanvas(1000, 650);
+    const surface = new NumberCanvas(canvas);
+    surface.fitToBox();
+    surface.draw('123');
+    surface.fitToBox();
+    expect(log).toEqual(['clear', '123 at 350,450']);
+
+    Object.assign(canvas, { clientWidth: 1600, clientHeight: 900 });
+    surface.fitToBox();
+    expect([canvas.width, canvas.height]).toEqual([1600, 900]);
+    expect(log.slice(2)).toEqual(['clear', '123 at 650,575']);
+
+    surface.clear();
+    Object.assign(canvas, { clientWidth: 1000, clientHeight: 650 });
+    surface.fitToBox();
+    expect(log.slice(4)).toEqual(['clear']);
+  });
+
+  test('another sizing sets the face it gives, measured at 100 px, and redraws the shown number with it', () => {
+    const { canvas, context, log } = fakeCanvas(1000, 650);
+    const surface = new NumberCanvas(canvas);
+    surface.fitToBox();
+    surface.draw('-45');
+    const row = ['-45', '7'];
+    surface.setSizing((size, measure) => fillingFont(row, size, measure));
+    // 0.4 em a character, 0.7 em of ink: three characters fill 90 % of 1000 px at 750 px, and
+    // the ink 80 % of 650 px at 742 px; the ink's middle at the surface's.
+    expect(context.font).toBe('400 742px Rubik');
+    expect(log.slice(2)).toEqual(['clear', `-45 at ${(1000 - 3 * 0.4 * 742) / 2},${325 + 0.35 * 742}`]);
   });
 
   test.each([

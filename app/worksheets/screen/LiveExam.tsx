@@ -1,12 +1,13 @@
 import Box from '@mui/material/Box';
 import { useEffect, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { Countdown, NumberFlasher, preloadFlashFont } from '../../exercises/run';
-import { BackButton, HeaderBar, PageLayout, PrimaryButton } from '../../frame';
+import { preloadFlashFont } from '../../exercises/run';
+import { PrimaryButton } from '../../frame';
 import { showMsg } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { answerSheet, generateLiveExam, liveExamError, type LiveExamExercise } from '../liveExam';
 import type { FlashedRow } from '../worksheetData';
+import { ClassDisplay } from './ClassDisplay';
 import { DownloadButton } from './DownloadButton';
 import { ExamCircles, type FlashRowSettings } from './ExamCircles';
 import { FIXED_TEXTS } from './fixedTexts';
@@ -69,23 +70,15 @@ export function LiveExam({ exercise }: { exercise: LiveExamExercise }) {
       />
     );
   }
-  if (view === 'countdown') return <Countdown onFinish={() => setView('flasher')} />;
-  if (view === 'flasher' && lastPlayed !== null) {
+  if ((view === 'countdown' || view === 'flasher') && lastPlayed !== null) {
     return (
-      <PageLayout
-        backgroundColor="bg.main"
-        header={
-          <HeaderBar>
-            <BackButton onBack={() => setView('list')} />
-          </HeaderBar>
-        }
-      >
-        <NumberFlasher
-          numbers={generated.flashed[lastPlayed].numbers}
-          speed={generated.rows[lastPlayed].speed}
-          onFinish={() => setView('list')}
-        />
-      </PageLayout>
+      <ClassDisplay
+        counting={view === 'countdown'}
+        numbers={generated.flashed[lastPlayed].numbers}
+        speed={generated.rows[lastPlayed].speed}
+        onCounted={() => setView('flasher')}
+        onDone={() => setView('list')}
+      />
     );
   }
   return (
