@@ -18,8 +18,8 @@ function leaveFullScreen(): void {
 
 /**
  * The page shown on the whole screen through the browser's own full-screen interface while the
- * calling component is shown; leaving the component leaves full screen. A refused request is told
- * to the user and changes nothing.
+ * calling component is shown; Escape or leaving the component leaves full screen. A refused request
+ * is told to the user and changes nothing.
  */
 export function useFullScreen(): FullScreen {
   const { t } = useTranslation();
@@ -28,9 +28,16 @@ export function useFullScreen(): FullScreen {
 
   useEffect(() => {
     const follow = () => setActive(isFullScreen());
+    // Browsers leave full screen on Escape by themselves, but not every engine does for every
+    // key press (Chromium ignores one sent by its automation), so the page listens too.
+    const escape = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') leaveFullScreen();
+    };
     document.addEventListener('fullscreenchange', follow);
+    window.addEventListener('keydown', escape);
     return () => {
       document.removeEventListener('fullscreenchange', follow);
+      window.removeEventListener('keydown', escape);
       leaveFullScreen();
     };
   }, []);

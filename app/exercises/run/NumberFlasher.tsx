@@ -65,5 +65,14 @@ export function NumberFlasher({ numbers, speed, onFinish, fill = false }: Number
     surfaceRef.current?.setSizing(sizing);
   }, [sizing]);
 
-  return <Box component="canvas" ref={canvasRef} aria-label="flashed number" sx={{ flex: 1, minHeight: 0, width: '100%', display: 'block' }} />;
+  // Sized by the room alone, never by its drawing buffer: a buffer of another shape (the screen's
+  // size, just after leaving full screen) would otherwise stretch the page to its proportions.
+  return (
+    <Box
+      component="canvas"
+      ref={canvasRef}
+      aria-label="flashed number"
+      sx={{ flex: '1 1 0px', minHeight: 0, width: '100%', display: 'block' }}
+    />
+  );
 }

@@ -101,7 +101,19 @@ describe('the class display on the whole screen', () => {
     expect(button(mn.fullScreen.enter)).toBeInTheDocument();
   });
 
-  test('left by the browser itself (Escape): the button and the numbers follow', async () => {
+  test('Escape leaves full screen; the view stays', async () => {
+    const api = standInFullScreen();
+    show();
+    click(button(mn.fullScreen.enter));
+    await act(async () => undefined);
+    fireEvent.keyDown(window, { key: 'Escape' });
+    await act(async () => undefined);
+    expect(api.exit).toHaveBeenCalledOnce();
+    expect(button(mn.fullScreen.enter)).toBeInTheDocument();
+    expect(button('countdown over')).toBeInTheDocument();
+  });
+
+  test('left by the browser itself: the button and the numbers follow', async () => {
     const api = standInFullScreen();
     show();
     click(button('countdown over'));
