@@ -72,14 +72,14 @@ test('the live exam on a projector: full screen from the countdown, numbers fill
   // drawing at its size, the face far above 250 px.
   await expect(page.getByLabel('flashed number')).toBeVisible({ timeout: 10_000 });
   await expect.poll(() => page.evaluate(() => (window as unknown as { drawn: unknown[] }).drawn.length)).toBeGreaterThan(0);
-  const screen = await page.evaluate(() => [screen.width, screen.height]);
+  const screenSize = await page.evaluate(() => [screen.width, screen.height]);
   const full = await layout(page);
-  expect(full).toEqual({ fullScreen: true, window: screen, canvas: [0, 0, ...screen], buffer: screen });
+  expect(full).toEqual({ fullScreen: true, window: screenSize, canvas: [0, 0, ...screenSize], buffer: screenSize });
   // Five digits, the row's widest as wide as 90 % of the screen: any of them spans most of it.
   const shown = await lastDrawn(page);
   expect(shown.px).toBeGreaterThan(250);
-  expect(shown.width).toBeLessThanOrEqual(screen[0] * 0.9);
-  expect(shown.width).toBeGreaterThan(screen[0] * 0.6);
+  expect(shown.width).toBeLessThanOrEqual(screenSize[0] * 0.9);
+  expect(shown.width).toBeGreaterThan(screenSize[0] * 0.6);
   await page.screenshot({ path: test.info().outputPath('full-screen.png') });
 
   // Escape gives the window back; the number on show is drawn again at 250 px, the run goes on.
