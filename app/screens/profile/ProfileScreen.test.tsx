@@ -60,10 +60,10 @@ beforeEach(() => {
 
 describe('ProfileScreen', () => {
   test.each<{ mode: Mode; rows: string[]; button: string }>([
-    { mode: 'student', rows: [en.sound, en.contact.contact, en.language], button: en.auth.switchUsers },
+    { mode: 'student', rows: [en.sound, en.history.title, en.contact.contact, en.language], button: en.auth.switchUsers },
     {
       mode: 'graduated',
-      rows: [en.sound, en.contact.contact, en.help.help, en.notifications, en.language],
+      rows: [en.sound, en.history.title, en.contact.contact, en.help.help, en.notifications, en.language],
       button: en.auth.logout,
     },
     { mode: 'teacher', rows: [en.sound, en.contact.contact, en.language], button: en.auth.logout },

@@ -11,6 +11,7 @@ import { LANGUAGES, setLanguage, type LanguageCode } from '../../i18n';
 import { changeLanguage, changeSound } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { BackButton, HeaderBar, PageLayout, PrimaryButton } from '../../frame';
+import type { HistoryRequest } from '../history/historySubject';
 import { LanguageDialog } from './LanguageDialog';
 import { ProfileBand } from './ProfileBand';
 import { ProfileRow } from './ProfileRow';
@@ -75,6 +76,12 @@ export function ProfileScreen() {
               />
             }
           />
+          {mode !== 'teacher' && (
+            <ProfileRow
+              title={t('history.title')}
+              onClick={() => navigate('/history', { state: { userId: user.id } satisfies HistoryRequest })}
+            />
+          )}
           <ProfileRow title={t('contact.contact')} onClick={() => navigate('/contact')} />
           {mode === 'graduated' && (
             <>

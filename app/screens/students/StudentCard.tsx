@@ -1,4 +1,4 @@
-import { faCircleXmark } from '@fortawesome/free-solid-svg-icons';
+import { faChartColumn, faCircleXmark } from '@fortawesome/free-solid-svg-icons';
 import Box from '@mui/material/Box';
 import ButtonBase from '@mui/material/ButtonBase';
 import { alpha, useTheme } from '@mui/material/styles';
@@ -17,10 +17,15 @@ export interface StudentCardProps {
   disabled?: boolean;
   onPick(): void;
   onRemove(): void;
+  /** Opens the student's practice history, without signing it in. */
+  onHistory(): void;
 }
 
-/** A student of the device: a click picks it, the cross at the top right removes it. */
-export function StudentCard({ student, disabled = false, onPick, onRemove }: StudentCardProps) {
+/**
+ * A student of the device: a click picks it, the cross at the top right removes it, the chart at
+ * the top left opens its practice history.
+ */
+export function StudentCard({ student, disabled = false, onPick, onRemove, onHistory }: StudentCardProps) {
   const { t } = useTranslation();
   const theme = useTheme();
   const primary = theme.palette.primary.main;
@@ -86,6 +91,26 @@ export function StudentCard({ student, disabled = false, onPick, onRemove }: Stu
             <Typography variant="header">{`${t('code')}: ${student.code}`}</Typography>
           </Box>
         </Box>
+      </ButtonBase>
+      <ButtonBase
+        disabled={disabled}
+        onClick={onHistory}
+        aria-label={t('history.openFor', { name: student.fullName })}
+        sx={{
+          position: 'absolute',
+          top: PICTURE / 2 - 12,
+          left: -12,
+          width: 30,
+          height: 30,
+          borderRadius: '50%',
+          bgcolor: '#fff',
+          color: primary,
+          fontSize: 14,
+          boxShadow: lipShadow('#fff'),
+          '&:hover': { color: theme.palette.primary.dark },
+        }}
+      >
+        <Icon icon={faChartColumn} />
       </ButtonBase>
       <ButtonBase
         disabled={disabled}

@@ -53,7 +53,7 @@ function Leavable({ children }: { children: ReactNode }) {
   );
 }
 
-const cards = () => screen.queryAllByRole('button', { name: /^(?!back$|delete student$)/ });
+const cards = () => screen.queryAllByRole('button', { name: /^(?!back$|delete student$|practice history of )/i });
 const deleteControl = (card: string) =>
   within(screen.getByRole('button', { name: card }).parentElement!).getByRole('button', { name: en.deleteStudent });
 const location = () => screen.getByTestId('location').textContent;

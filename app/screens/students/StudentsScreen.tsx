@@ -6,6 +6,7 @@ import { usePickStudent, useRemovalRunning, useRemoveStudent } from '../../api/a
 import type { StudentRecord } from '../../store';
 import { useAppSelector } from '../../store/hooks';
 import { BackButton, ConfirmDialog, HeaderBar, PageLayout } from '../../frame';
+import type { HistoryRequest } from '../history/historySubject';
 import { AddStudentTile } from './AddStudentTile';
 import { StudentCard } from './StudentCard';
 
@@ -56,6 +57,7 @@ export function StudentsScreen() {
               setToRemove(student);
               setConfirming(true);
             }}
+            onHistory={() => navigate('/history', { state: { userId: student.id } satisfies HistoryRequest })}
           />
         ))}
         <AddStudentTile disabled={removalRunning} onAdd={() => navigate('/students/add')} />
