@@ -1,5 +1,7 @@
-// The four documents a teacher can print, each with its problems and answers in print order.
+// The documents a teacher can print: four worksheets, each with its problems and answers in print
+// order, and a child's monthly report for the parents.
 import type { NumberPair } from '../exercises/generators';
+import type { MonthlyReport } from './report/monthlyReport';
 
 /** One flashed sequence of a live exam (numbers to subtract are negative) and its result. */
 export interface FlashedRow {
@@ -24,6 +26,7 @@ export type WorksheetData =
       readonly kind: 'humanCalendar';
       readonly problems: readonly string[];
       readonly answers: readonly bigint[];
-    };
+    }
+  | { readonly kind: 'monthlyReport'; readonly report: MonthlyReport };
 
 export type WorksheetKind = WorksheetData['kind'];

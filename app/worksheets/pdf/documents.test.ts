@@ -4,9 +4,9 @@
 import { seededRandom } from '../../exercises/generators/testSupport';
 import { allDigitsSelected } from '../../store';
 import { examSlice } from '../../store/exam';
-import { directWorksheet, type DirectWorksheetRows } from '../directWorksheets';
+import { directWorksheet, type DirectWorksheetExercise, type DirectWorksheetRows } from '../directWorksheets';
 import { answerSheet, generateLiveExam } from '../liveExam';
-import type { WorksheetData, WorksheetKind } from '../worksheetData';
+import type { WorksheetData } from '../worksheetData';
 import { cm } from './geometry';
 import type { Rect } from './pageCanvas';
 import { type DrawnPage, type DrawnText, layOut, lineOf } from './recordingCanvas';
@@ -44,7 +44,7 @@ const rows: DirectWorksheetRows = {
   humanCalendarSettings: [{ problemCount: 60, format: 'YYYY-MM-DD' }],
 };
 
-function made(kind: WorksheetKind): WorksheetData {
+function made(kind: DirectWorksheetExercise | 'answerSheet'): WorksheetData {
   const random = seededRandom(7);
   if (kind === 'answerSheet') {
     const mixed = examSlice.getInitialState().additionAndSubtractionSettings[0];

@@ -4,6 +4,7 @@ import { answerPage } from './answerGrid';
 import { answerSheetPages } from './answerSheetPages';
 import { calendarPage, type CalendarEntry } from './calendarPages';
 import { CALENDAR } from './geometry';
+import { monthlyReportPage } from './monthlyReportPage';
 import { slicePages, type PagePainter } from './pages';
 import type { PageCanvas } from './pageCanvas';
 import { problemPage } from './problemGrid';
@@ -20,7 +21,14 @@ const ANSWER_SHEET_TITLE = 'Хариу';
 
 /** The document's name, as its viewer shows it. */
 export function documentTitle(data: WorksheetData): string {
-  return data.kind === 'answerSheet' ? ANSWER_SHEET_TITLE : TITLES[data.kind].problems;
+  switch (data.kind) {
+    case 'answerSheet':
+      return ANSWER_SHEET_TITLE;
+    case 'monthlyReport':
+      return data.report.texts.documentTitle;
+    default:
+      return TITLES[data.kind].problems;
+  }
 }
 
 const PER_PAGE = {
@@ -33,6 +41,8 @@ export function documentPages(data: WorksheetData, canvas: PageCanvas): PagePain
   switch (data.kind) {
     case 'answerSheet':
       return answerSheetPages(data.rows, canvas);
+    case 'monthlyReport':
+      return [monthlyReportPage(data.report)];
     case 'addition10':
       return [
         ...slicePages(data.problems, PER_PAGE.addition10.problems).map((page) =>

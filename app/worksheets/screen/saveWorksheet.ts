@@ -6,6 +6,7 @@ import type { DocumentLocale } from '../pdf/documentInfo';
 import { WorksheetRenderError } from '../pdf/renderError';
 import { renderWorksheetPdf } from '../pdf/renderWorksheetPdf';
 import type { WorksheetData } from '../worksheetData';
+import { documentFile } from './documentFile';
 import { loadWorksheetResources } from './worksheetResources';
 
 /** A save that went wrong, with the message to show. */
@@ -19,11 +20,9 @@ export class WorksheetSaveError extends Error {
   }
 }
 
-const SAVE_OPTIONS = { defaultPath: 'exam.pdf', filters: [{ name: 'exam', extensions: ['pdf'] }] };
-
 /**
- * Renders the worksheet, reporting the share drawn to `onProgress`, then saves it where the
- * teacher chooses. Resolves false when the dialog was cancelled: nothing is written then. Every
+ * Renders the document, reporting the share drawn to `onProgress`, then saves it where the
+ * teacher chooses, under the name documentFile proposes. Resolves false when the dialog was cancelled: nothing is written then. Every
  * failure rejects with a WorksheetRenderError or a WorksheetSaveError.
  */
 export async function saveWorksheet(
@@ -31,18 +30,19 @@ export async function saveWorksheet(
   locale: DocumentLocale,
   onProgress?: (share: number) => void,
 ): Promise<boolean> {
+  const { dialog, failures } = documentFile(data);
   // Checked first, so a browser learns at once rather than after the whole render.
-  if (!hostAvailable()) throw new WorksheetSaveError('error.worksheetNoHost');
+  if (!hostAvailable()) throw new WorksheetSaveError(failures.noHost);
   const resources = await loadWorksheetResources().catch((cause: unknown) => {
     throw new WorksheetRenderError(cause);
   });
   const bytes = await renderWorksheetPdf(data, resources, locale, { onProgress });
   try {
-    const path = await saveDialog(SAVE_OPTIONS);
+    const path = await saveDialog(dialog);
     if (path === null) return false;
     await writeFile(path, bytes);
     return true;
   } catch (cause) {
-    throw new WorksheetSaveError('error.worksheetSave', cause);
+    throw new WorksheetSaveError(failures.save, cause);
   }
 }

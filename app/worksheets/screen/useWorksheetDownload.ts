@@ -5,6 +5,7 @@ import { showMsg } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { WorksheetRenderError } from '../pdf/renderError';
 import type { WorksheetData } from '../worksheetData';
+import { documentFile, type DocumentFailures } from './documentFile';
 import { saveWorksheet, WorksheetSaveError } from './saveWorksheet';
 
 export interface WorksheetDownload {
@@ -14,9 +15,11 @@ export interface WorksheetDownload {
   progress: number | null;
 }
 
-function messageOf(error: unknown): TranslationKey {
-  if (error instanceof WorksheetRenderError || error instanceof WorksheetSaveError) return error.translationKey;
-  return 'error.worksheetSave';
+/** The message for a failure, in the words of the document that failed. */
+function messageOf(error: unknown, failures: DocumentFailures): TranslationKey {
+  if (error instanceof WorksheetRenderError) return failures.render;
+  if (error instanceof WorksheetSaveError) return error.translationKey;
+  return failures.save;
 }
 
 export function useWorksheetDownload(): WorksheetDownload {
@@ -38,7 +41,7 @@ export function useWorksheetDownload(): WorksheetDownload {
         .catch((error: unknown) => {
           // The cause (the host's text of an I/O error, say) is for the console only.
           console.error('The worksheet was not saved:', error);
-          dispatch(showMsg({ type: 'error', desc: t(messageOf(error)) }));
+          dispatch(showMsg({ type: 'error', desc: t(messageOf(error, documentFile(data).failures)) }));
         })
         .finally(() => report(null));
     },
