@@ -1,4 +1,4 @@
-import { roundToHundredths } from '../../store';
+import { roundToHundredths } from '../../store/spentTime';
 
 /** The local date as "YYYY-MM-DD", the key under which a day's practice is kept. */
 export function localDateKey(date: Date): string {

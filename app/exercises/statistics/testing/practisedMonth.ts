@@ -1,8 +1,11 @@
 // A child's (or a graduate's) month of practice, recorded the way the results page records runs:
 // each run through the recorder's own save and the store's reducer. Shared by the unit tests, the
 // browser tests and the monthly report's tests; no test framework is imported here.
-import { saveStudentTodayTime, saveStudentTotalMinutes, saveStudentTotalTime, type ProgramKey } from '../../../store';
+// The store's modules themselves, not its entry: the entry also brings the persistence layer, whose
+// module build Node cannot load outside the bundler (the browser tests run this in Node).
 import { rootReducer, type SlicesState } from '../../../store/rootReducer';
+import { saveStudentTodayTime, saveStudentTotalMinutes, saveStudentTotalTime } from '../../../store/spentTime';
+import type { ProgramKey } from '../../../store/types';
 import { practiceRecording } from '../practiceRecording';
 
 export interface FixtureRun {
