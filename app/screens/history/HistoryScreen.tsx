@@ -17,6 +17,7 @@ import { DAILY_GOAL_MINUTES } from '../../exercises/statistics/statusLight';
 import { BackButton, EmptyState, HeaderBar, PageLayout, UserAvatar } from '../../frame';
 import { roundToHundredths, type StudentRecord, type UserRecord } from '../../store';
 import { useAppSelector } from '../../store/hooks';
+import { MonthlyReportButton } from '../../worksheets/screen/MonthlyReportButton';
 import { DayLevelLegend } from './DayLevelLegend';
 import { historyDates, minutesText, type HistoryDates } from './historyFormat';
 import { historySubject } from './historySubject';
@@ -43,13 +44,11 @@ function Panel({ title, end, children }: { title?: string; end?: ReactNode; chil
   );
 }
 
-/**
- * The header's right end: the actions on this history first (the monthly report's button goes
- * here), then whose history it is.
- */
+/** The header's right end: the actions on this history first, then whose history it is. */
 function HistoryActions({ subject }: { subject: UserRecord | StudentRecord }) {
   return (
     <Stack direction="row" alignItems="center" spacing={3} data-testid="history-actions">
+      <MonthlyReportButton userId={subject.id} childName={subject.fullName} />
       <Typography variant="header" sx={{ color: 'grey.A100' }}>
         {subject.fullName}
       </Typography>
