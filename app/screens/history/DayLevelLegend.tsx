@@ -23,7 +23,7 @@ export function DayLevelLegend() {
       {(Object.keys(WORDS) as DayLevel[]).map((level) => (
         <Stack component="li" key={level} direction="row" alignItems="center" spacing={1.5}>
           <Box aria-hidden sx={{ width: 14, height: 14, borderRadius: '4px', bgcolor: DAY_FILLS[level] }} />
-          <Typography variant="subtitle2" sx={{ color: 'grey.700' }}>
+          <Typography variant="subtitle2" component="span" sx={{ color: 'grey.700' }}>
             {t(WORDS[level], { minutes: DAILY_GOAL_MINUTES })}
           </Typography>
         </Stack>

@@ -100,7 +100,7 @@ function HistoryCharts({ history, today, dates }: { history: PracticeHistory; to
       <Panel
         title={t('history.minutesPerDay')}
         end={
-          <Typography variant="subtitle2" sx={{ color: 'grey.600' }}>
+          <Typography variant="subtitle2" component="p" sx={{ color: 'grey.600' }}>
             {t('history.summary', { days: practised.length, minutes: minutesText(totalMinutes, practised.length > 0) })}
           </Typography>
         }

@@ -36,7 +36,7 @@ export function MinutesChart({ days, describeDay, goalLabel, dayOfMonth, monthNa
   const base = TOP + PLOT_HEIGHT;
   const goalY = base - barHeight(DAILY_GOAL_MINUTES);
   return (
-    <svg width={width} height={height} viewBox={`0 0 ${width} ${height}`} style={{ display: 'block' }}>
+    <svg role="group" width={width} height={height} viewBox={`0 0 ${width} ${height}`} style={{ display: 'block' }}>
       <line x1={0} x2={width} y1={base + 0.5} y2={base + 0.5} stroke={palette.grey[300]} />
       <g aria-hidden>
         <line

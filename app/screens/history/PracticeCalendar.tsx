@@ -35,7 +35,7 @@ export function PracticeCalendar({ weeks, today, describeDay, weekdayNames, mont
   const width = LABEL_WIDTH + weeks.length * PITCH;
   const height = MONTH_ROW + 7 * PITCH;
   return (
-    <svg width={width} height={height} viewBox={`0 0 ${width} ${height}`} style={{ display: 'block' }}>
+    <svg role="group" width={width} height={height} viewBox={`0 0 ${width} ${height}`} style={{ display: 'block' }}>
       <g fontSize={12} fill={palette.grey[600]} aria-hidden>
         {weekdayNames.map((name, row) => (
           <text key={name} x={0} y={MONTH_ROW + row * PITCH + CELL / 2} dominantBaseline="central">
