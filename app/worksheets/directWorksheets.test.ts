@@ -1,11 +1,11 @@
 import { isoWeekday, type NumberPair } from '../exercises/generators';
-import { seededRandom } from '../exercises/generators/testSupport';
 import { allDigitsSelected, type DigitSelection, type MultiplicationExamRow } from '../store';
 import {
   directWorksheet,
   type DirectWorksheetExercise,
   type DirectWorksheetRows,
 } from './directWorksheets';
+import { sheetCodeFromNumber } from './sheetCode';
 import type { WorksheetData } from './worksheetData';
 
 function onlyDigits(...chosen: number[]): DigitSelection {
@@ -20,13 +20,14 @@ const defaults: DirectWorksheetRows = {
   humanCalendarSettings: [{ problemCount: 10, format: 'YYYY-MM-DD' }],
 };
 
+const CODE = sheetCodeFromNumber(1);
+
 /** The worksheet made from the default rows with `rows` in place; fails when refused. */
 function worksheet<Kind extends DirectWorksheetExercise>(
   kind: Kind,
   rows: Partial<DirectWorksheetRows> = {},
-  seed = 1,
 ): Extract<WorksheetData, { kind: Kind }> {
-  const outcome = directWorksheet(kind, { ...defaults, ...rows }, seededRandom(seed));
+  const outcome = directWorksheet(kind, { ...defaults, ...rows }, CODE);
   if (outcome.error) throw new Error(`refused: ${outcome.error}`);
   if (outcome.data.kind !== kind) throw new Error(`made a ${outcome.data.kind} worksheet`);
   return outcome.data as Extract<WorksheetData, { kind: Kind }>;
@@ -106,10 +107,8 @@ describe('multiplication worksheet', () => {
     { name: 'the only row', rows: [{ ...row(5, 2, 2), numbers: onlyDigits() }] },
     { name: 'a later row', rows: [row(5, 2, 2), { ...row(5, 2, 2), numbers: onlyDigits() }] },
   ])('a row without a selected digit refuses the sheet: $name', ({ rows }) => {
-    const random = vi.fn(seededRandom(4));
     const exam = { ...defaults, multiplicationSettings: rows };
-    expect(directWorksheet('multiplication', exam, random)).toEqual({ error: 'error.numbers' });
-    expect(random).not.toHaveBeenCalled();
+    expect(directWorksheet('multiplication', exam, CODE)).toEqual({ error: 'error.numbers' });
   });
 });
 

@@ -1,4 +1,3 @@
-import { seededRandom } from '../exercises/generators/testSupport';
 import {
   allDigitsSelected,
   type AdditionAndSubtractionExamRow,
@@ -6,6 +5,7 @@ import {
   type DigitSelection,
 } from '../store';
 import { answerSheet, generateLiveExam, liveExamError, type LiveExamRows } from './liveExam';
+import { sheetCodeFromNumber } from './sheetCode';
 
 const none: DigitSelection = allDigitsSelected().map((entry) => ({ ...entry, selected: false }));
 
@@ -105,7 +105,8 @@ describe('live exam sequences and the answer sheet', () => {
       subtraction: settings.subtractionSettings,
       additionAndSubtraction: settings.additionAndSubtractionSettings,
     }[example.exercise];
-    const flashed = generateLiveExam(example.exercise, settings, seededRandom(7));
+    const code = sheetCodeFromNumber(7);
+    const flashed = generateLiveExam(example.exercise, settings, code);
     expect(flashed.map((row) => row.numbers.length)).toEqual(rows.map((row) => row.numberCount));
     for (const { numbers, result } of flashed) {
       expect(numbers.reduce((a, b) => a + b, 0n)).toBe(result);
@@ -114,6 +115,6 @@ describe('live exam sequences and the answer sheet', () => {
       if (example.exercise === 'addition') expect(later.every((n) => n > 0n)).toBe(true);
       if (example.exercise === 'subtraction') expect(later.every((n) => n < 0n)).toBe(true);
     }
-    expect(answerSheet(flashed)).toEqual({ kind: 'answerSheet', rows: flashed });
+    expect(answerSheet(flashed, code)).toEqual({ kind: 'answerSheet', code, rows: flashed });
   });
 });

@@ -1,11 +1,10 @@
-// The live exam's rows: the checks before it starts, one flashed sequence per row, and the
-// answer sheet of what was flashed.
+// The live exam's rows: the checks before it starts, one flashed sequence per row drawn from the
+// exam's sheet code, and the answer sheet of what was flashed.
 import {
   generateAddition,
   generateAdditionAndSubtraction,
   generateSubtraction,
   type FlashProblemSet,
-  type RandomSource,
 } from '../exercises/generators';
 import {
   validateAddition,
@@ -15,6 +14,8 @@ import {
   type AdditionExamRow,
   type SubtractionExamRow,
 } from '../store';
+import type { SheetCode } from './sheetCode';
+import { sheetRandom } from './sheetRandom';
 import type { FlashedRow, WorksheetData } from './worksheetData';
 
 export type LiveExamExercise = 'addition' | 'subtraction' | 'additionAndSubtraction';
@@ -51,28 +52,25 @@ function flashed({ problems, correctAnswers }: FlashProblemSet): FlashedRow {
   return { numbers: problems, result: correctAnswers };
 }
 
-/** One flashed sequence per row, in row order. */
-export function generateLiveExam(
-  exercise: LiveExamExercise,
-  exam: LiveExamRows,
-  random: RandomSource = Math.random,
-): FlashedRow[] {
+/** One flashed sequence per row, in row order; the same code and rows flash the same numbers. */
+export function generateLiveExam(exercise: LiveExamExercise, exam: LiveExamRows, code: SheetCode): FlashedRow[] {
+  const random = sheetRandom(code);
   switch (exercise) {
     case 'addition':
-      return exam.additionSettings.map((row) =>
-        flashed(generateAddition({ ...row, answerLimit: null }, random)),
+      return exam.additionSettings.map((row, index) =>
+        flashed(generateAddition({ ...row, answerLimit: null }, random(index))),
       );
     case 'subtraction':
-      return exam.subtractionSettings.map((row) =>
-        flashed(generateSubtraction({ ...row, answerLimit: null }, random)),
+      return exam.subtractionSettings.map((row, index) =>
+        flashed(generateSubtraction({ ...row, answerLimit: null }, random(index))),
       );
     case 'additionAndSubtraction':
-      return exam.additionAndSubtractionSettings.map((row) =>
-        flashed(generateAdditionAndSubtraction({ ...row, answerLimit: null }, random)),
+      return exam.additionAndSubtractionSettings.map((row, index) =>
+        flashed(generateAdditionAndSubtraction({ ...row, answerLimit: null }, random(index))),
       );
   }
 }
 
-export function answerSheet(rows: readonly FlashedRow[]): WorksheetData {
-  return { kind: 'answerSheet', rows };
+export function answerSheet(rows: readonly FlashedRow[], code: SheetCode): WorksheetData {
+  return { kind: 'answerSheet', code, rows };
 }

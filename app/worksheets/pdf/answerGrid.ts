@@ -1,11 +1,11 @@
 // Answer pages of the arithmetic worksheets: "number) answer", three to a line.
 import { ANSWER_GAP, FONT_SIZE, GRID, MARGIN } from './geometry';
 import type { PageSlice, PagePainter } from './pages';
-import { startWorksheetPage } from './pageHeader';
+import { type SheetCodeLine, startWorksheetPage } from './pageHeader';
 
-export function answerPage(title: string, page: PageSlice<bigint>): PagePainter {
+export function answerPage(title: string, code: SheetCodeLine, page: PageSlice<bigint>): PagePainter {
   return (canvas) => {
-    const headerBottom = startWorksheetPage(canvas, title);
+    const headerBottom = startWorksheetPage(canvas, title, code);
     const row = canvas.lineHeight('Regular', FONT_SIZE.body);
     page.entries.forEach((answer, position) => {
       const line = Math.floor(position / GRID.perLine);

@@ -1,7 +1,9 @@
 // The answer sheet of a live exam: one line per flashed row, "n)" and the row written as a sum
-// ("12+7-5=14"), flowing over as many pages as it needs, without a header.
+// ("12+7-5=14"), flowing over as many pages as it needs, without a header row but with the
+// sheet's code above the rows of every page.
 import type { FlashedRow } from '../worksheetData';
 import { ANSWER_GAP, ANSWER_SHEET, FONT_SIZE, MARGIN, PAGE } from './geometry';
+import { type SheetCodeLine, startAnswerSheetPage } from './pageHeader';
 import type { PagePainter } from './pages';
 import type { PageCanvas } from './pageCanvas';
 
@@ -36,7 +38,11 @@ interface PlacedRow {
   readonly top: number;
 }
 
-export function answerSheetPages(rows: readonly FlashedRow[], canvas: PageCanvas): PagePainter[] {
+export function answerSheetPages(
+  rows: readonly FlashedRow[],
+  code: SheetCodeLine,
+  canvas: PageCanvas,
+): PagePainter[] {
   const lineHeight = canvas.lineHeight('Regular', FONT_SIZE.body);
   const measure = (text: string) => canvas.width('Regular', FONT_SIZE.body, text);
   const bottom = PAGE.height - MARGIN.bottom;
@@ -59,7 +65,7 @@ export function answerSheetPages(rows: readonly FlashedRow[], canvas: PageCanvas
   pages.push(page);
 
   return pages.map((placed) => (target) => {
-    target.addPage();
+    startAnswerSheetPage(target, code);
     for (const { label, sumLeft, lines, top } of placed) {
       const middle = top + (lines.length * lineHeight) / 2;
       target.text('Regular', FONT_SIZE.label, label, MARGIN.side, middle);

@@ -5,9 +5,10 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { sheetCodeFromNumber } from '../sheetCode';
 import type { FlashedRow, WorksheetData } from '../worksheetData';
 import { buildWorksheetPdf } from './buildWorksheetPdf';
-import type { DocumentLocale } from './documentInfo';
+import type { WorksheetLocale } from './documentInfo';
 import { cm } from './geometry';
 import { WorksheetRenderError } from './renderError';
 
@@ -23,7 +24,13 @@ const resources = {
   logo: served('images/logo2.png'),
 };
 
-const locale: DocumentLocale = { language: 'mn-MN', created: new Date('2025-03-04T05:06:07Z') };
+const locale: WorksheetLocale = {
+  language: 'mn-MN',
+  created: new Date('2025-03-04T05:06:07Z'),
+  sheetCodeLabel: 'Хуудасны код',
+};
+const CODE = sheetCodeFromNumber(0x1abcde);
+const CODE_LINE = `Хуудасны код: ${CODE}`;
 
 let folder: string;
 beforeAll(() => {
@@ -119,7 +126,7 @@ function addition10(count: number, numbersEach = 5): WorksheetData {
     range(1, numbersEach).map((k) => BigInt(1e9 + 1e6 * k + n)),
   );
   const answers = problems.map((numbers) => numbers.reduce((a, b) => a + b, 0n));
-  return { kind: 'addition10', problems, answers };
+  return { kind: 'addition10', code: CODE, problems, answers };
 }
 
 function multiplication(count: number): WorksheetData {
@@ -128,7 +135,7 @@ function multiplication(count: number): WorksheetData {
     number2: BigInt(10 + (n % 90)),
   }));
   const answers = problems.map(({ number1, number2 }) => number1 * number2);
-  return { kind: 'multiplication', problems, answers };
+  return { kind: 'multiplication', code: CODE, problems, answers };
 }
 
 /** Dates of January 2024, whose first day was a Monday. */
@@ -136,6 +143,7 @@ function calendar(count: number): Extract<WorksheetData, { kind: 'humanCalendar'
   const days = range(0, count - 1).map((n) => n % 28);
   return {
     kind: 'humanCalendar',
+    code: CODE,
     problems: days.map((day) => `2024-01-${String(day + 1).padStart(2, '0')}`),
     answers: days.map((day) => BigInt((day % 7) + 1)),
   };
@@ -159,7 +167,7 @@ describe('pages, titles and continuous numbering', () => {
     const pdf = await render(data);
     expect(pdf.pages).toBe(titles.length);
     for (const [index, title] of titles.entries()) {
-      expect(pdf.lines(index + 1)[0]).toBe(title);
+      expect(pdf.lines(index + 1).slice(0, 2)).toEqual([title, CODE_LINE]);
       expect(labels(pdf.words(index + 1))).toEqual(numbers[index]);
     }
   });
@@ -168,8 +176,8 @@ describe('pages, titles and continuous numbering', () => {
     const data = calendar(120);
     const pdf = await render(data);
     expect(pdf.pages).toBe(2);
-    expect(pdf.lines(1)[0]).toBe('Хүн хуанли');
-    expect(pdf.lines(2)[0]).toBe('Хүн хуанли - Хариу');
+    expect(pdf.lines(1).slice(0, 2)).toEqual(['Хүн хуанли', CODE_LINE]);
+    expect(pdf.lines(2).slice(0, 2)).toEqual(['Хүн хуанли - Хариу', CODE_LINE]);
     for (const page of [1, 2]) {
       const words = pdf.words(page).filter((word) => word.yMin > cm(3.5));
       // Tables start at 1, 7.5 and 14 cm; columns "№" 1.5 cm, "Өдөр" 3 cm, "Хариу" 1.5 cm.
@@ -206,6 +214,7 @@ describe('the problem grid', () => {
   test('a 4-by-2-digit problem: digit cells, the shorter number under the last two', async () => {
     const pdf = await render({
       kind: 'multiplication',
+      code: CODE,
       problems: [
         { number1: 4321n, number2: 98n },
         { number1: 7n, number2: 12345678n },
@@ -233,8 +242,12 @@ describe('the problem grid', () => {
     const signLefts = signs.map((sign) => Math.round(sign.xMin)).sort();
     expect(signLefts).toEqual([cm(2), cm(2), cm(8.5), cm(15)].map(Math.round).sort());
     expect(middleY(signs[0])).toBeCloseTo(top.yMax, 0);
-    // The title at the right margin; the grid 1 cm below the 1.5 cm header row.
+    // The title at the right margin, the code under it on the bottom of the 1.5 cm header row, and
+    // the grid 1 cm below that row.
     expect(word('Үржих').xMax).toBeCloseTo(cm(20), 0);
+    expect(word(CODE).xMax).toBeCloseTo(cm(20), 0);
+    expect(word(CODE).yMin).toBeGreaterThan(word('Үржих').yMax);
+    expect(word(CODE).yMax).toBeLessThan(cm(3));
     expect(word('1)').yMin).toBeCloseTo(cm(4), 0);
     // The grey answer box under the rule, across the indented width.
     const pixels = greymap(pdf, 1);
@@ -274,16 +287,21 @@ describe('the problem grid', () => {
 });
 
 describe('the answer sheet of a live exam', () => {
-  test('rows written as sums, subtracted numbers with their own sign, no header', async () => {
+  test('rows written as sums, subtracted numbers with their own sign, only the code above them', async () => {
     const rows: FlashedRow[] = [
       { numbers: [12n, 7n, -5n], result: 14n },
       { numbers: [50n, -7n, -3n], result: 40n },
       { numbers: [9n, 0n], result: 9n },
     ];
-    const pdf = await render({ kind: 'answerSheet', rows });
+    const pdf = await render({ kind: 'answerSheet', code: CODE, rows });
     expect(pdf.pages).toBe(1);
-    expect(pdf.lines(1)).toEqual(['1)', '12+7-5=14', '2)', '50-7-3=40', '3)', '9+0=9']);
-    expect(pdf.words(1)[1].yMin).toBeCloseTo(cm(1.5), 0);
+    expect(pdf.lines(1)).toEqual([CODE_LINE, '1)', '12+7-5=14', '2)', '50-7-3=40', '3)', '9+0=9']);
+    const words = pdf.words(1);
+    const word = (text: string) => words.find((candidate) => candidate.text === text)!;
+    expect(word('12+7-5=14').yMin).toBeCloseTo(cm(1.5), 0);
+    // The code at the right margin, in the top margin above the first row.
+    expect(word(CODE).xMax).toBeCloseTo(cm(20), 0);
+    expect(word(CODE).yMax).toBeLessThan(cm(1.5) - 5);
   });
 
   test('long rows wrap between terms, and many rows flow onto further pages', async () => {
@@ -292,9 +310,10 @@ describe('the answer sheet of a live exam', () => {
     const rows = range(1, 40).map((n) =>
       n % 5 === 0 ? long : { numbers: [BigInt(n), 1n], result: BigInt(n + 1) },
     );
-    const pdf = await render({ kind: 'answerSheet', rows });
+    const pdf = await render({ kind: 'answerSheet', code: CODE, rows });
     expect(pdf.pages).toBeGreaterThan(1);
     const pages = range(1, pdf.pages);
+    for (const page of pages) expect(pdf.lines(page)[0]).toBe(CODE_LINE);
     expect(pages.flatMap((page) => labels(pdf.words(page)))).toEqual(range(1, 40));
     const words = pages.flatMap((page) => pdf.words(page));
     for (const word of words) expect(word.yMax).toBeLessThan(cm(29.7 - 1.5) + 1);
@@ -309,11 +328,13 @@ describe('the answer sheet of a live exam', () => {
 });
 
 test.each([
-  { data: multiplication(2), title: 'Үржих', language: 'en-US' },
-  { data: { kind: 'answerSheet', rows: [] } as WorksheetData, title: 'Хариу', language: 'kk-MN' },
-])('the document carries its title ($title), language and date, and its viewer shows the title', async ({ data, title, language }) => {
+  { data: multiplication(2), title: `Үржих · ${CODE}`, language: 'en-US', label: 'Sheet code' },
+  { data: { kind: 'answerSheet', code: CODE, rows: [] } as WorksheetData, title: `Хариу · ${CODE}`, language: 'kk-MN', label: 'Парақ коды' },
+])('the document carries its title ($title), language and date, and its viewer shows the title', async ({ data, title, language, label }) => {
   const created = new Date('2025-03-04T05:06:07Z');
-  const pdf = await render(data, { language, created });
+  const pdf = await render(data, { language, created, sheetCodeLabel: label });
+  // The code line speaks the reader's language too.
+  expect(pdf.lines(1)[data.kind === 'answerSheet' ? 0 : 1]).toBe(`${label}: ${CODE}`);
   // Dates as poppler reads them, in universal time.
   const info = execFileSync('pdfinfo', ['-isodates', pdf.file], { encoding: 'utf8', env: { TZ: 'UTC' } });
   expect(info).toMatch(new RegExp(`^Title:\\s+${title}$`, 'm'));

@@ -1,5 +1,5 @@
 import type { WorksheetData } from '../worksheetData';
-import type { DocumentLocale } from './documentInfo';
+import type { WorksheetLocale } from './documentInfo';
 import { documentPages, documentTitle } from './documents';
 import { nextTurn } from './nextTurn';
 import type { WorksheetResources } from './pdfCanvas';
@@ -16,7 +16,7 @@ const SLICE_MS = 12;
 export async function buildWorksheetPdf(
   data: WorksheetData,
   resources: WorksheetResources,
-  locale: DocumentLocale,
+  { sheetCodeLabel, ...locale }: WorksheetLocale,
   { onProgress }: BuildOptions = {},
 ): Promise<Uint8Array> {
   try {
@@ -24,7 +24,7 @@ export async function buildWorksheetPdf(
     // worksheet, not at start.
     const { PdfCanvas } = await import('./pdfCanvas');
     const canvas = new PdfCanvas(resources, { ...locale, title: documentTitle(data) });
-    const pages = documentPages(data, canvas);
+    const pages = documentPages(data, canvas, sheetCodeLabel);
     // Reading the fonts takes a slice of its own.
     await nextTurn();
     let sliceStart = performance.now();

@@ -2,7 +2,7 @@
 // Problem pages leave the answer column empty; answer pages fill it with the weekday.
 import { CALENDAR, COLOURS, FONT_SIZE, MARGIN } from './geometry';
 import type { PageSlice, PagePainter } from './pages';
-import { startWorksheetPage } from './pageHeader';
+import { type SheetCodeLine, startWorksheetPage } from './pageHeader';
 import type { Face, Line, PageCanvas, Rect } from './pageCanvas';
 
 export interface CalendarEntry {
@@ -65,11 +65,12 @@ function drawTable(
 
 export function calendarPage(
   title: string,
+  code: SheetCodeLine,
   page: PageSlice<CalendarEntry>,
   withAnswers: boolean,
 ): PagePainter {
   return (canvas) => {
-    const top = startWorksheetPage(canvas, title) + CALENDAR.spaceAbove;
+    const top = startWorksheetPage(canvas, title, code) + CALENDAR.spaceAbove;
     for (let table = 0; table * CALENDAR.rowsPerTable < page.entries.length; table += 1) {
       const start = table * CALENDAR.rowsPerTable;
       const entries = page.entries.slice(start, start + CALENDAR.rowsPerTable);

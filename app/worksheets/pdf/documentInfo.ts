@@ -9,6 +9,11 @@ export interface DocumentLocale {
   readonly created: Date;
 }
 
+/** A worksheet's locale also gives the words printed before its sheet code. */
+export interface WorksheetLocale extends DocumentLocale {
+  readonly sheetCodeLabel: string;
+}
+
 export interface DocumentInfo extends DocumentLocale {
   readonly title: string;
 }

@@ -1,15 +1,15 @@
 // @vitest-environment node
 // The pages as laid out, read from the drawing calls on a recording canvas: no PDF is written.
 // Measures are checked in centimetres as printed on the sheet.
-import { seededRandom } from '../../exercises/generators/testSupport';
 import { allDigitsSelected } from '../../store';
 import { examSlice } from '../../store/exam';
 import { directWorksheet, type DirectWorksheetExercise, type DirectWorksheetRows } from '../directWorksheets';
 import { answerSheet, generateLiveExam } from '../liveExam';
+import { sheetCodeFromNumber } from '../sheetCode';
 import type { WorksheetData } from '../worksheetData';
 import { cm } from './geometry';
 import type { Rect } from './pageCanvas';
-import { type DrawnPage, type DrawnText, layOut, lineOf } from './recordingCanvas';
+import { CODE_LABEL, type DrawnPage, type DrawnText, layOut, lineOf } from './recordingCanvas';
 
 const range = (from: number, to: number) =>
   Array.from({ length: to - from + 1 }, (_, index) => from + index);
@@ -31,7 +31,9 @@ const PRINTED_TITLES = {
   humanCalendar: ['Хүн хуанли', 'Хүн хуанли - Хариу'],
 } as const;
 
-// Worksheets made from settings rows as the screen makes them, with a seeded random source.
+// Worksheets made from settings rows as the screen makes them, from one sheet code.
+const CODE = sheetCodeFromNumber(7);
+const CODE_LINE = `${CODE_LABEL}: ${CODE}`;
 const rows: DirectWorksheetRows = {
   addition10Settings: [
     { problemCount: 3, digits: 10, numberCount: 7 },
@@ -45,13 +47,12 @@ const rows: DirectWorksheetRows = {
 };
 
 function made(kind: DirectWorksheetExercise | 'answerSheet'): WorksheetData {
-  const random = seededRandom(7);
   if (kind === 'answerSheet') {
     const mixed = examSlice.getInitialState().additionAndSubtractionSettings[0];
     const exam = { ...examSlice.getInitialState(), additionAndSubtractionSettings: [mixed, mixed, mixed] };
-    return answerSheet(generateLiveExam('additionAndSubtraction', exam, random));
+    return answerSheet(generateLiveExam('additionAndSubtraction', exam, CODE), CODE);
   }
-  const outcome = directWorksheet(kind, rows, random);
+  const outcome = directWorksheet(kind, rows, CODE);
   if (outcome.error) throw new Error(`refused: ${outcome.error}`);
   return outcome.data;
 }
@@ -84,11 +85,21 @@ describe('header row', () => {
     expect(page.logos).toEqual([]);
     expect(page.texts.filter((text) => text.face === 'Medium')).toEqual([]);
   });
+
+  test('the sheet code in "Regular" 9 at the right: on the header row\'s bottom, or above the answer sheet\'s rows', () => {
+    const codeLine = (page: DrawnPage) => page.texts.filter((text) => text.text === CODE_LINE);
+    const below = (bottom: number) => [
+      expect.objectContaining({ face: 'Regular', size: 9, right: near(cm(20)), middle: near(bottom - lineOf(9) / 2) }),
+    ];
+    for (const page of layOut(made('multiplication'))) expect(codeLine(page)).toEqual(below(cm(3)));
+    expect(codeLine(layOut(made('answerSheet'))[0])).toEqual(below(cm(1.2)));
+  });
 });
 
 test('a problem block ends in a black rule and a 0.5 cm "#ccc" box across the indented width', () => {
   const [page] = layOut({
     kind: 'multiplication',
+    code: CODE,
     problems: [{ number1: 4321n, number2: 98n }],
     answers: [423458n],
   });
@@ -106,10 +117,10 @@ test('answer sheet rows stand 0.5 cm apart, long ones wrapped, each number centr
   const short = { numbers: [12n, 7n, -5n], result: 14n };
   const terms = range(1, 100).map((k) => BigInt(k % 2 ? 10000 + k : -(100 + k)));
   const long = { numbers: terms, result: terms.reduce((a, b) => a + b, 0n) };
-  const [page] = layOut({ kind: 'answerSheet', rows: [short, long, short] });
-  // Drawn row by row: the number, then the lines of its sum.
+  const [page] = layOut({ kind: 'answerSheet', code: CODE, rows: [short, long, short] });
+  // Drawn row by row after the code: the number, then the lines of its sum.
   const drawnRows: { label: DrawnText; lines: DrawnText[] }[] = [];
-  for (const text of page.texts) {
+  for (const text of page.texts.filter((drawn) => drawn.text !== CODE_LINE)) {
     if (isLabel(text)) drawnRows.push({ label: text, lines: [] });
     else drawnRows[drawnRows.length - 1].lines.push(text);
   }
@@ -156,7 +167,7 @@ describe('pages and continuous numbering', () => {
   const addition10 = (count: number): WorksheetData => {
     const problems = range(1, count).map((n) => range(1, 10).map((k) => BigInt(1e9 * k + n)));
     const answers = problems.map((numbers) => numbers.reduce((a, b) => a + b));
-    return { kind: 'addition10', problems, answers };
+    return { kind: 'addition10', code: CODE, problems, answers };
   };
   const problemTitle = PRINTED_TITLES.addition10[0];
   const answerTitle = PRINTED_TITLES.addition10[1];
@@ -237,12 +248,12 @@ function readCalendar(pages: DrawnPage[]): Printed {
   return printed;
 }
 
-/** Each line holds its number and its sum, "12+7-5=14": the terms and, after "=", the result. */
+/** Under the code, each line holds its number and its sum, "12+7-5=14": the terms and, after "=", the result. */
 function readAnswerSheet(pages: DrawnPage[]): Printed {
   const printed: Printed = { problems: new Map(), answers: new Map() };
   let current = 0;
   const sums = new Map<number, string>();
-  for (const text of pages.flatMap((page) => page.texts)) {
+  for (const text of pages.flatMap((page) => page.texts).filter((drawn) => drawn.text !== CODE_LINE)) {
     if (isLabel(text)) current = labelNumber(text);
     else sums.set(current, (sums.get(current) ?? '') + text.text);
   }

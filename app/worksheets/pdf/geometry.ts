@@ -20,7 +20,7 @@ export const GRID = {
   spaceAbove: cm(1),
 } as const;
 
-export const FONT_SIZE = { label: 8, body: 10, title: 14, table: 8 } as const;
+export const FONT_SIZE = { label: 8, body: 10, title: 14, table: 8, code: 9 } as const;
 
 export const PROBLEM = {
   indent: cm(1),
@@ -41,6 +41,7 @@ export const CALENDAR = {
   spaceAbove: cm(1),
 } as const;
 
-export const ANSWER_SHEET = { rowGap: cm(0.5) } as const;
+/** Rows 0.5 cm apart; the sheet's code in the top margin, ending 0.3 cm above the first row. */
+export const ANSWER_SHEET = { rowGap: cm(0.5), codeBottom: cm(1.2) } as const;
 
 export const COLOURS = { answerBox: '#ccc', tableHeader: '#bbb', ink: '#000' } as const;

@@ -2,7 +2,7 @@
 // sign, the numbers in digit cells, a rule and a grey box for the answer.
 import { COLOURS, FONT_SIZE, GRID, MARGIN, PROBLEM } from './geometry';
 import type { PageSlice, PagePainter } from './pages';
-import { startWorksheetPage } from './pageHeader';
+import { type SheetCodeLine, startWorksheetPage } from './pageHeader';
 import type { PageCanvas, Rect } from './pageCanvas';
 
 export type ProblemSign = '+' | 'x';
@@ -46,11 +46,12 @@ function drawProblem(
 
 export function problemPage(
   title: string,
+  code: SheetCodeLine,
   sign: ProblemSign,
   page: PageSlice<readonly bigint[]>,
 ): PagePainter {
   return (canvas) => {
-    let lineTop = startWorksheetPage(canvas, title);
+    let lineTop = startWorksheetPage(canvas, title, code);
     const marks: Marks = { rules: [], boxes: [] };
     for (let start = 0; start < page.entries.length; start += GRID.perLine) {
       const top = lineTop + GRID.spaceAbove;

@@ -76,9 +76,12 @@ export class RecordingCanvas implements PageCanvas {
   }
 }
 
+/** The words a sheet's code follows on the recording canvas. */
+export const CODE_LABEL = 'Sheet code';
+
 /** The pages of a document as drawn on a recording canvas. */
 export function layOut(data: WorksheetData): DrawnPage[] {
   const canvas = new RecordingCanvas();
-  for (const drawPage of documentPages(data, canvas)) drawPage(canvas);
+  for (const drawPage of documentPages(data, canvas, CODE_LABEL)) drawPage(canvas);
   return canvas.pages;
 }

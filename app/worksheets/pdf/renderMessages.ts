@@ -1,14 +1,14 @@
 // What the page and the worksheet worker say to each other; every message carries its request's
 // number, so documents asked for one after another are told apart.
 import type { WorksheetData } from '../worksheetData';
-import type { DocumentLocale } from './documentInfo';
+import type { WorksheetLocale } from './documentInfo';
 import type { WorksheetResources } from './pdfCanvas';
 
 export interface RenderRequest {
   readonly id: number;
   readonly data: WorksheetData;
   readonly resources: WorksheetResources;
-  readonly locale: DocumentLocale;
+  readonly locale: WorksheetLocale;
 }
 
 export type RenderReply =

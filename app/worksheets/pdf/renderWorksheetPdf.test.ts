@@ -1,4 +1,5 @@
 // The page's side of the worksheet worker, with a stand-in worker that answers as the test says.
+import { sheetCodeFromNumber } from '../sheetCode';
 import type { WorksheetData } from '../worksheetData';
 import type { RenderReply, RenderRequest } from './renderMessages';
 import type { WorksheetResources } from './pdfCanvas';
@@ -39,13 +40,16 @@ vi.mock('./packedRenderWorker', () => ({
   },
 }));
 
-const sheet: WorksheetData = { kind: 'multiplication', problems: [{ number1: 12n, number2: 3n }], answers: [36n] };
+const sheet: WorksheetData = {
+  kind: 'multiplication',
+  code: sheetCodeFromNumber(3),
+  problems: [{ number1: 12n, number2: 3n }], answers: [36n] };
 const resources: WorksheetResources = {
   regular: new Uint8Array(1),
   medium: new Uint8Array(1),
   logo: new Uint8Array(1),
 };
-const locale = { language: 'kk-MN', created: new Date('2025-01-02T03:04:05Z') };
+const locale = { language: 'kk-MN', created: new Date('2025-01-02T03:04:05Z'), sheetCodeLabel: 'Парақ коды' };
 
 beforeEach(() => {
   vi.resetModules();

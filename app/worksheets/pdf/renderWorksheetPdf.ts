@@ -3,7 +3,7 @@
 // instead of growing the page's (bench/worksheet_pdf measures a peak several times lower on 10,000
 // problems). One worker serves every document of the run, so its code is compiled once.
 import type { WorksheetData } from '../worksheetData';
-import type { DocumentLocale } from './documentInfo';
+import type { WorksheetLocale } from './documentInfo';
 import type { WorksheetResources } from './pdfCanvas';
 import { type BuildOptions, WorksheetRenderError } from './renderError';
 import type { RenderReply, RenderRequest } from './renderMessages';
@@ -56,7 +56,7 @@ async function startWorker(): Promise<Worker> {
 export function renderWorksheetPdf(
   data: WorksheetData,
   resources: WorksheetResources,
-  locale: DocumentLocale,
+  locale: WorksheetLocale,
   { onProgress }: BuildOptions = {},
 ): Promise<Uint8Array> {
   const running = (worker ??= startWorker());

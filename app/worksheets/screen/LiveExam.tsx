@@ -6,21 +6,25 @@ import { PrimaryButton } from '../../frame';
 import { showMsg } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { answerSheet, generateLiveExam, liveExamError, type LiveExamExercise } from '../liveExam';
+import { newSheetCode, type SheetCode } from '../sheetCode';
 import type { FlashedRow } from '../worksheetData';
 import { ClassDisplay } from './ClassDisplay';
 import { DownloadButton } from './DownloadButton';
 import { ExamCircles, type FlashRowSettings } from './ExamCircles';
 import { FIXED_TEXTS } from './fixedTexts';
 import { SettingsView } from './SettingsView';
+import { ReprintField } from './ReprintField';
+import { SheetActions } from './SheetActions';
 import { LIVE_EXAM_SHEETS } from './sheets';
 import { useWorksheetDownload } from './useWorksheetDownload';
 import { WorksheetPage } from './WorksheetPage';
 
 type View = 'table' | 'list' | 'countdown' | 'flasher';
 
-/** The rows as they were when their numbers were made, and those numbers. */
+/** The rows as they were when their numbers were made, the code they were drawn from, and those numbers. */
 interface Generated {
   readonly rows: readonly FlashRowSettings[];
+  readonly code: SheetCode;
   readonly flashed: readonly FlashedRow[];
 }
 
@@ -39,7 +43,8 @@ export function LiveExam({ exercise }: { exercise: LiveExamExercise }) {
   const [lastPlayed, setLastPlayed] = useState<number | null>(null);
   useEffect(preloadFlashFont, []);
 
-  const start = () => {
+  /** A new code makes new numbers; a typed one, the numbers (and answer sheet) it made before. */
+  const start = (code: SheetCode) => {
     const error = liveExamError(exercise, exam);
     if (error) {
       dispatch(showMsg({ type: 'error', desc: t(error) }));
@@ -47,7 +52,7 @@ export function LiveExam({ exercise }: { exercise: LiveExamExercise }) {
     }
     // The table is shown only while nothing is generated, so every start makes new numbers.
     const rows = exam[LIVE_EXAM_SHEETS[exercise].list] as readonly FlashRowSettings[];
-    setGenerated({ rows, flashed: generateLiveExam(exercise, exam) });
+    setGenerated({ rows, code, flashed: generateLiveExam(exercise, exam, code) });
     setView('list');
   };
 
@@ -66,7 +71,11 @@ export function LiveExam({ exercise }: { exercise: LiveExamExercise }) {
     return (
       <SettingsView
         sheet={LIVE_EXAM_SHEETS[exercise]}
-        button={<PrimaryButton title={FIXED_TEXTS.start} onClick={start} />}
+        button={
+          <SheetActions code={null} reprint={<ReprintField action={t('worksheet.startWithCode')} onCode={start} />}>
+            <PrimaryButton title={FIXED_TEXTS.start} onClick={() => start(newSheetCode())} />
+          </SheetActions>
+        }
       />
     );
   }
@@ -85,7 +94,9 @@ export function LiveExam({ exercise }: { exercise: LiveExamExercise }) {
     <WorksheetPage onBack={backToTable}>
       <Box sx={{ m: 'auto', display: 'flex', flexDirection: 'column', alignItems: 'center', gap: 8 }}>
         <ExamCircles rows={generated.rows} lastPlayed={lastPlayed} onPlay={play} />
-        <DownloadButton progress={progress} onPress={() => download(answerSheet(generated.flashed))} />
+        <SheetActions code={generated.code}>
+          <DownloadButton progress={progress} onPress={() => download(answerSheet(generated.flashed, generated.code))} />
+        </SheetActions>
       </Box>
     </WorksheetPage>
   );

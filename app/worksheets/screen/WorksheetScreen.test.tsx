@@ -10,6 +10,8 @@ import { renderWithProviders } from '../../test/render';
 import { serveAppFiles } from '../../test/servedFiles';
 import type { DocumentLocale } from '../pdf/documentInfo';
 import type { BuildOptions } from '../pdf/renderError';
+import { directWorksheet } from '../directWorksheets';
+import { sheetCodeFromNumber } from '../sheetCode';
 import type { WorksheetData } from '../worksheetData';
 import { WorksheetScreen } from './WorksheetScreen';
 
@@ -378,3 +380,109 @@ describe('saving a worksheet', () => {
     expect(circles()).toHaveLength(2);
   });
 });
+
+describe('sheet codes', () => {
+  const BYTES = new TextEncoder().encode('%PDF-1.3 stand-in');
+  let host: FakeHost | undefined;
+  beforeEach(() => {
+    renderer.forget();
+    serveAppFiles();
+    host = installFakeHost({ 'Dialog.saveDialog': () => null });
+  });
+  afterEach(() => {
+    host?.uninstall();
+    vi.unstubAllGlobals();
+  });
+  const shownCode = () => /: (\w{6})$/.exec(screen.getByRole('status').textContent!)![1];
+  const codeField = () => screen.getByRole('textbox', { name: en.worksheet.sheetCode });
+  const typeCode = (text: string) => fireEvent.change(codeField(), { target: { value: text } });
+  /** The next document asked for, finished: what it prints. The save goes on by itself. */
+  async function nextSheet() {
+    const render = await nextRender();
+    render.finish(BYTES);
+    return render;
+  }
+  /** The download button, whatever share of a document it shows. */
+  const pressDownload = () => click(screen.getByText(/^Хариу татах/).closest('button')!);
+  const codeOf = ({ data }: { data: WorksheetData }) => ('code' in data ? data.code : null);
+
+  test('a sheet shows its code beside the button; typed again, with the rows in the table, it prints the same sheet', async () => {
+    renderWorksheet('multiplication');
+    expect(screen.queryByRole('status')).toBeNull();
+    pressDownload();
+    const first = await nextSheet();
+    const code = shownCode();
+    expect(first.data).toMatchObject({ kind: 'multiplication', code });
+    expect(first.locale).toMatchObject({ language: 'en-US', sheetCodeLabel: en.worksheet.sheetCode });
+
+    // Typed as a teacher might: lower case, split by a dash.
+    typeCode(`${code.slice(0, 3).toLowerCase()}-${code.slice(3)}`);
+    press(en.worksheet.printAgain);
+    expect((await nextSheet()).data).toEqual(first.data);
+    expect(shownCode()).toBe(code);
+  });
+
+  test('a code typed in prints the sheet it stands for with the rows in the table', async () => {
+    const rows = [{ problemCount: 7, multiplierDigit: 3, multiplierDigit2: 2, numbers: allDigitsSelected() }];
+    renderWorksheet('multiplication', { multiplicationSettings: rows });
+    const code = sheetCodeFromNumber(42);
+    typeCode(code);
+    press(en.worksheet.printAgain);
+    const expected = directWorksheet('multiplication', { ...examSlice.getInitialState(), multiplicationSettings: rows }, code);
+    expect(expected.error).toBeUndefined();
+    expect((await nextSheet()).data).toEqual(!expected.error && expected.data);
+    expect(shownCode()).toBe(code);
+  });
+
+  test('a new sheet gets a new code every time', async () => {
+    renderWorksheet('humanCalendar');
+    pressDownload();
+    const first = await nextSheet();
+    pressDownload();
+    const second = await nextSheet();
+    expect(codeOf(second)).not.toBe(codeOf(first));
+  });
+
+  const valid = sheetCodeFromNumber(0x1abcde);
+  const wrongCheck = valid.slice(0, 5) + (valid[5] === '0' ? '1' : '0');
+  test.each([
+    { typed: valid.slice(0, 4), message: en.worksheet.codeLength.replace('{{length}}', '4') },
+    { typed: `${valid.slice(0, 5)}U`, message: en.worksheet.codeCharacter.replace('{{character}}', 'U') },
+    { typed: wrongCheck, message: en.worksheet.codeCheck },
+  ])('$typed is refused with its reason under the field, and nothing is printed', async ({ typed, message }) => {
+    renderWorksheet('addition10');
+    typeCode(typed);
+    press(en.worksheet.printAgain);
+    expect(screen.getByRole('alert')).toHaveTextContent(message);
+    expect(codeField()).toHaveAttribute('aria-invalid', 'true');
+    expect(host!.sent).toEqual([]);
+    // Typing again takes the message away.
+    typeCode(valid);
+    expect(screen.queryByRole('alert')).toBeNull();
+    press(en.worksheet.printAgain);
+    expect((await nextSheet()).data).toMatchObject({ kind: 'addition10', code: valid });
+  });
+
+  test('the live exam: its code on the circles’ view; typed again, the same numbers flash and the same answer sheet prints', async () => {
+    renderWorksheet('addition', { additionSettings: [flashRow(1, 6), flashRow(2, 4)] });
+    press('Эхлүүлэх');
+    const code = shownCode();
+    pressDownload();
+    const first = await nextSheet();
+    expect(first.data).toMatchObject({ kind: 'answerSheet', code });
+    const flashed = first.data.kind === 'answerSheet' ? first.data.rows : [];
+    click(circles()[1]);
+    click(screen.getByRole('button', { name: 'countdown over' }));
+    expect(screen.getByRole('button', { name: 'numbers shown' }).dataset.numbers).toBe(flashed[1].numbers.join(' '));
+    click(screen.getByRole('button', { name: 'back' }));
+
+    // Back to the table, and the exam again from its code.
+    click(screen.getByRole('button', { name: 'back' }));
+    typeCode(code);
+    press(en.worksheet.startWithCode);
+    expect(shownCode()).toBe(code);
+    pressDownload();
+    expect((await nextSheet()).data).toEqual(first.data);
+  });
+});
+

@@ -2,16 +2,18 @@
 import { type FakeCommand, type FakeHost, installFakeHost } from '../../test/fakeHost';
 import { serveAppFiles } from '../../test/servedFiles';
 import { WorksheetRenderError } from '../pdf/renderError';
+import { sheetCodeFromNumber } from '../sheetCode';
 import type { WorksheetData } from '../worksheetData';
 import { saveWorksheet, WorksheetSaveError } from './saveWorksheet';
 
 const sheet: WorksheetData = {
   kind: 'multiplication',
+  code: sheetCodeFromNumber(3),
   problems: [{ number1: 1234n, number2: 56n }],
   answers: [69104n],
 };
 const CHOSEN = '/home/teacher/Downloads/exam.pdf';
-const locale = { language: 'en-US', created: new Date() };
+const locale = { language: 'en-US', created: new Date(), sheetCodeLabel: 'Sheet code' };
 
 let host: FakeHost | undefined;
 beforeEach(() => serveAppFiles());

@@ -2,7 +2,7 @@
 import { hostAvailable } from '../../host/bridge';
 import { saveDialog, writeFile } from '../../host/commands';
 import type { TranslationKey } from '../../i18n';
-import type { DocumentLocale } from '../pdf/documentInfo';
+import type { WorksheetLocale } from '../pdf/documentInfo';
 import { WorksheetRenderError } from '../pdf/renderError';
 import { renderWorksheetPdf } from '../pdf/renderWorksheetPdf';
 import type { WorksheetData } from '../worksheetData';
@@ -27,7 +27,7 @@ export class WorksheetSaveError extends Error {
  */
 export async function saveWorksheet(
   data: WorksheetData,
-  locale: DocumentLocale,
+  locale: WorksheetLocale,
   onProgress?: (share: number) => void,
 ): Promise<boolean> {
   const { dialog, failures } = documentFile(data);

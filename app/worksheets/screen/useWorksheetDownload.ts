@@ -37,7 +37,8 @@ export function useWorksheetDownload(): WorksheetDownload {
         if (latest.current === job) setProgress(share !== null && share < 1 ? share : null);
       };
       report(0);
-      saveWorksheet(data, { language: languageTag(language), created: new Date() }, report)
+      const locale = { language: languageTag(language), created: new Date(), sheetCodeLabel: t('worksheet.sheetCode') };
+      saveWorksheet(data, locale, report)
         .catch((error: unknown) => {
           // The cause (the host's text of an I/O error, say) is for the console only.
           console.error('The worksheet was not saved:', error);
