@@ -2,7 +2,7 @@
 // the same web process, with the same engine, beside the same running application. The
 // application's own worksheet code (its worker included) is bundled from its sources; the
 // yardsticks are the naive layout over plain jsPDF and plain pdfkit, drawn on the page's thread.
-import { directWorksheet, renderWorksheetPdf, type WorksheetData } from '../../app/worksheets';
+import { directWorksheet, newSheetCode, renderWorksheetPdf, type WorksheetData } from '../../app/worksheets';
 import { loadWorksheetResources } from '../../app/worksheets/screen/worksheetResources';
 import { saveDialog, writeFile } from '../../app/host/commands';
 import { allDigitsSelected } from '../../app/store/digits';
@@ -18,7 +18,7 @@ function worksheet(rows: number): Extract<WorksheetData, { kind: 'multiplication
     multiplicationSettings: Array.from({ length: rows }, () => row),
     addition10Settings: [],
     humanCalendarSettings: [],
-  });
+  }, newSheetCode());
   if (outcome.error || outcome.data.kind !== 'multiplication') throw new Error(`no worksheet: ${outcome.error}`);
   return outcome.data;
 }
@@ -38,7 +38,7 @@ async function render(renderer: Renderer, rows: number): Promise<Rendered> {
   const data = worksheet(rows);
   const bytes =
     renderer === 'app'
-      ? await renderWorksheetPdf(data, resources, { language: 'mn-MN', created: new Date() })
+      ? await renderWorksheetPdf(data, resources, { language: 'mn-MN', created: new Date(), sheetCodeLabel: 'Хуудасны код' })
       : await drawNaive(renderer === 'jspdf' ? jsPdfWriter(resources) : pdfkitWriter(resources), data);
   const ms = performance.now() - started;
   lastDocument = bytes;
