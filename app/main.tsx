@@ -8,7 +8,7 @@ import { hostAvailable } from './host/bridge';
 import { updateAtStart } from './host/selfUpdate';
 import { initI18n } from './i18n';
 import { ModeThemeProvider } from './frame';
-import { AppRoutes } from './composition/routes';
+import { AppRoutes, codeNeededAt } from './composition/routes';
 import { afterFirstScreen } from './composition/startup/afterFirstScreen';
 import { GraphqlClientLayer } from './composition/startup/GraphqlClientLayer';
 import { makeStore } from './store';
@@ -22,20 +22,29 @@ afterFirstScreen(() => {
   if (hostAvailable()) void updateAtStart();
 });
 
-createRoot(document.getElementById('root')!).render(
-  <StrictMode>
-    {/* Navigations render with the store change that caused them (a sign-out, then its route), so
-        a guard never sees the new user on the old path and sends it elsewhere. */}
-    <BrowserRouter useTransitions={false}>
-      <Provider store={store}>
-        <GraphqlClientLayer>
-          <I18nextProvider i18n={i18n}>
-            <ModeThemeProvider>
-              <AppRoutes />
-            </ModeThemeProvider>
-          </I18nextProvider>
-        </GraphqlClientLayer>
-      </Provider>
-    </BrowserRouter>
-  </StrictMode>,
-);
+const root = createRoot(document.getElementById('root')!);
+const draw = () =>
+  root.render(
+    <StrictMode>
+      {/* Navigations render with the store change that caused them (a sign-out, then its route), so
+          a guard never sees the new user on the old path and sends it elsewhere; the screens
+          likely next have their code read ahead for this (see AppRoutes). */}
+      <BrowserRouter useTransitions={false}>
+        <Provider store={store}>
+          <GraphqlClientLayer>
+            <I18nextProvider i18n={i18n}>
+              <ModeThemeProvider>
+                <AppRoutes />
+              </ModeThemeProvider>
+            </I18nextProvider>
+          </GraphqlClientLayer>
+        </Provider>
+      </BrowserRouter>
+    </StrictMode>,
+  );
+
+// The first screen's code is in this script; a start on another path first reads that screen's,
+// since a screen drawn before its code is in shows nothing for a while longer than the read.
+const firstCode = codeNeededAt(location.pathname, store.getState(), { throughGuards: true });
+if (firstCode.every((screen) => screen.loaded)) draw();
+else void Promise.all(firstCode.map((screen) => screen.load())).then(draw);

@@ -19,10 +19,10 @@ export default defineConfig({
     outDir: `${here}../build/site`,
     emptyOutDir: true,
     assetsDir: 'assets',
-    // The host serves one application script; keep everything in it. Written in ASCII only (other
-    // characters escaped): the web view then keeps the script's text one byte a character.
+    // Scripts are written in ASCII only (other characters escaped): the web view then keeps their
+    // text one byte a character.
     cssCodeSplit: false,
-    rollupOptions: { output: { codeSplitting: false, charset: 'ascii' } },
+    rollupOptions: { output: { charset: 'ascii' } },
     chunkSizeWarningLimit: 8000,
   },
   test: {

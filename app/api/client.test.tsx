@@ -15,7 +15,8 @@ import {
   type UserRecord,
 } from '../store';
 import { beginSession, endSession, pickStudent } from './accounts/session';
-import { ApiClientProvider, createApiClient, createApiRun, type ApiClient, type ApiRun } from './client';
+import { ApiClientProvider } from './ApiClientScope';
+import { createApiClient, createApiRun, type ApiClient, type ApiRun } from './client';
 import { presentationOf } from './errorPresenter';
 import { studentIdentity } from './identity';
 import { NOTIFICATIONS, READ_NOTIFICATION, SOFTWARE_LOG } from './operations';

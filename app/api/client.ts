@@ -1,13 +1,6 @@
-import {
-  ApolloClient,
-  ApolloLink,
-  ApolloProvider,
-  InMemoryCache,
-  type NormalizedCacheObject,
-} from '@apollo/client';
-import { createElement, useMemo, type ReactNode } from 'react';
-import { useStore } from 'react-redux';
-import { showMsg, useAppSelector, type AppStore } from '../store';
+// The GraphQL client and its library: read with the first request (see clientSource), never at start.
+import { ApolloClient, ApolloLink, InMemoryCache, type NormalizedCacheObject } from '@apollo/client';
+import { showMsg } from '../store';
 import { forceSignOut, type StoreAccess } from './forcedSignOut';
 import { currentIdentity, tokensOf, type Identity } from './identity';
 import { createAuthorizationStep, identityOf } from './link/authorizationStep';
@@ -19,7 +12,7 @@ import {
   type PersistedQueryState,
 } from './link/persistedQueryStep';
 import { afterRenewal, RenewalQueue, type RenewalContext } from './renewal';
-import { apiSettings, endpointForMode } from './settings';
+import { apiSettings } from './settings';
 
 export type ApiClient = ApolloClient<NormalizedCacheObject>;
 
@@ -73,22 +66,17 @@ export function createApiClient({ endpoint, store, run = thisRun, fetch = global
   return client;
 }
 
-export interface ApiClientProviderProps {
-  children?: ReactNode;
-  run?: ApiRun;
-  fetch?: Fetch;
-}
+/** What a client is made from: a new source (another endpoint or user) gets a new client. */
+export type ApiClientSource = ApiClientOptions;
 
-/** Gives the screens a client made anew, with an empty cache, when the endpoint or the user changes. */
-export function ApiClientProvider({ children, run, fetch }: ApiClientProviderProps) {
-  const store = useStore() as AppStore;
-  const endpoint = useAppSelector((state) => endpointForMode(state.general.mode));
-  const userId = useAppSelector((state) => state.user.id);
-  const client = useMemo(
-    () => createApiClient({ endpoint, store, run, fetch }),
-    // The user's id is not read here, but a new user gets a new client.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-    [endpoint, userId, store, run, fetch],
-  );
-  return createElement(ApolloProvider, { client, children });
+const clients = new WeakMap<ApiClientSource, ApiClient>();
+
+/** The one client of `source`, made with an empty cache the first time it is asked for. */
+export function clientFor(source: ApiClientSource): ApiClient {
+  let client = clients.get(source);
+  if (!client) {
+    client = createApiClient(source);
+    clients.set(source, client);
+  }
+  return client;
 }

@@ -1,4 +1,4 @@
-import { screen } from '@testing-library/react';
+import { screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { fakeCentre } from '../api/accounts/testing/fakeCentre';
 import mn from '../i18n/catalogues/mn-mn.json';
@@ -6,6 +6,7 @@ import type { RootState, UserRecord } from '../store';
 import { LocationProbe } from '../test/LocationProbe';
 import { renderWithProviders } from '../test/render';
 import { AppRoutes } from './routes';
+import * as lazyScreens from './screens';
 
 const signedIn: UserRecord = { id: '7', fullName: 'Bat Dorj', code: '123456', loggedIn: true };
 const signedOut: UserRecord = { id: '1', fullName: '', code: '', loggedIn: false };
@@ -25,6 +26,9 @@ function openAt(route: string, user: UserRecord, preloadedState: Partial<RootSta
 
 const location = () => screen.getByTestId('location').textContent;
 
+// Reading every screen's code takes the test runner a while; the tests do not wait for it one by one.
+beforeAll(() => Promise.all(Object.values(lazyScreens).map((screen) => screen.load())), 60_000);
+
 afterEach(() => vi.restoreAllMocks());
 
 describe('route guards', () => {
@@ -39,8 +43,10 @@ describe('route guards', () => {
     { route: '/teacher/login', user: signedIn, lands: '/programs' },
     { route: '/graduated/login', user: signedIn, lands: '/programs' },
     { route: '/students/add', user: signedIn, lands: '/programs' },
-  ])('$route sends a user with loggedIn $user.loggedIn to $lands by a push', ({ route, user, lands }) => {
-    expect(openAt(route, user)).toBe(`${lands} PUSH`);
+  ])('$route sends a user with loggedIn $user.loggedIn to $lands by a push', async ({ route, user, lands }) => {
+    openAt(route, user);
+    // A screen read on first use: the redirect waits for its code.
+    await waitFor(() => expect(location()).toBe(`${lands} PUSH`));
   });
 
   test.each([
@@ -69,9 +75,9 @@ describe('route guards', () => {
       expect(screen.getByText(mn.error.checkInternet)).toBeInTheDocument();
     });
 
-    test('a signed-in user still opens the help screen', () => {
+    test('a signed-in user still opens the help screen', async () => {
       expect(openAt('/graduated/help', signedIn)).toBe('/graduated/help POP');
-      expect(screen.getByText(mn.help.help)).toBeInTheDocument();
+      expect(await screen.findByText(mn.help.help)).toBeInTheDocument();
       expect(screen.queryByText(mn.error.checkInternet)).not.toBeInTheDocument();
     });
   });
@@ -102,12 +108,12 @@ test('a screen that fails to draw shows a way back to the start instead of a bla
   const general = { exercise: 'addition', program: null, sound: true, language: 'mn-mn', mode: 'student' } as const;
   openAt('/exercise/settings', signedIn, { ...broken, general });
 
-  expect(screen.getByText(mn.error.screenFailed)).toBeInTheDocument();
+  expect(await screen.findByText(mn.error.screenFailed)).toBeInTheDocument();
   expect(logged).toHaveBeenCalled();
   await userEvent.click(screen.getByRole('button', { name: mn.backToStart }));
 
   // The start sends a signed-in child on to the program list, which draws again.
-  expect(location()).toBe('/programs PUSH');
+  await waitFor(() => expect(location()).toBe('/programs PUSH'));
   expect(screen.queryByText(mn.error.screenFailed)).not.toBeInTheDocument();
-  expect(screen.getByText(mn.exercise.addition)).toBeInTheDocument();
+  expect(await screen.findByText(mn.exercise.addition)).toBeInTheDocument();
 });

@@ -2,7 +2,7 @@ import { faCircleCheck, faCircleExclamation } from '@fortawesome/free-solid-svg-
 import Dialog from '@mui/material/Dialog';
 import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
-import { useEffect, useState } from 'react';
+import { useEffect } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
 import { hideMsg, type MessageType } from '../store';
@@ -34,11 +34,6 @@ function StoreMessageDialog() {
       navigate(msg.navigateTo.startsWith('/') ? msg.navigateTo : `/${msg.navigateTo}`);
     }
   };
-  // Mounted from the first message on (then kept, so it can close with its transition): until one
-  // comes, the dialog's machinery does not run, not on the first screen either.
-  const [needed, setNeeded] = useState(msg.open);
-  if (msg.open && !needed) setNeeded(true);
-  if (!needed) return null;
   return <MessageBox open={msg.open} type={msg.type} desc={msg.desc} onClose={close} />;
 }
 

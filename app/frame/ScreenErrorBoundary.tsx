@@ -6,41 +6,51 @@ import { useTranslation } from 'react-i18next';
 import { useLocation, useNavigate } from 'react-router-dom';
 import { HeaderBar } from './HeaderBar';
 import { Icon } from './Icon';
+import { ScreenCodeMissing } from './lazyScreen';
 import { PageLayout } from './PageLayout';
 import { PrimaryButton } from './PrimaryButton';
+
+/** How a screen failed: its code could not be read, or it threw while drawing. */
+type Failure = 'codeMissing' | 'drawing';
 
 interface CatchProps {
   /** A new value ends the failure, so the next navigation draws its screen afresh. */
   resetKey: string;
-  fallback: ReactNode;
+  fallback: (failure: Failure) => ReactNode;
   children: ReactNode;
 }
 
 interface CatchState {
-  failed: boolean;
+  failure: Failure | null;
   resetKey: string;
 }
 
 /** React offers catching a render failure to class components only. */
 class CatchFailure extends Component<CatchProps, CatchState> {
-  state: CatchState = { failed: false, resetKey: this.props.resetKey };
+  state: CatchState = { failure: null, resetKey: this.props.resetKey };
 
-  static getDerivedStateFromError(): Partial<CatchState> {
-    return { failed: true };
+  static getDerivedStateFromError(error: unknown): Partial<CatchState> {
+    return { failure: error instanceof ScreenCodeMissing ? 'codeMissing' : 'drawing' };
   }
 
   static getDerivedStateFromProps(props: CatchProps, state: CatchState): Partial<CatchState> | null {
-    return props.resetKey === state.resetKey ? null : { failed: false, resetKey: props.resetKey };
+    return props.resetKey === state.resetKey ? null : { failure: null, resetKey: props.resetKey };
   }
 
   render() {
-    return this.state.failed ? this.props.fallback : this.props.children;
+    return this.state.failure ? this.props.fallback(this.state.failure) : this.props.children;
   }
 }
 
-function ScreenFailure() {
+// A page whose screens' code cannot be read (the program's files changed under it) is loaded
+// again from the program's files; any other failure starts over from the first screen.
+function ScreenFailure({ failure }: { failure: Failure }) {
   const { t } = useTranslation();
   const navigate = useNavigate();
+  const action =
+    failure === 'codeMissing'
+      ? { text: t('error.screenCodeMissing'), title: t('reload'), onClick: () => location.reload() }
+      : { text: t('error.screenFailed'), title: t('backToStart'), onClick: () => navigate('/') };
   return (
     <PageLayout header={<HeaderBar />}>
       <Stack alignItems="center" spacing={3} sx={{ m: 'auto', width: 450, textAlign: 'center' }}>
@@ -48,9 +58,9 @@ function ScreenFailure() {
           <Icon icon={faCircleExclamation} />
         </Typography>
         <Typography variant="title1" component="p">
-          {t('error.screenFailed')}
+          {action.text}
         </Typography>
-        <PrimaryButton title={t('backToStart')} onClick={() => navigate('/')} />
+        <PrimaryButton title={action.title} onClick={action.onClick} />
       </Stack>
     </PageLayout>
   );
@@ -63,7 +73,7 @@ function ScreenFailure() {
 export function ScreenErrorBoundary({ children }: { children: ReactNode }) {
   const { key } = useLocation();
   return (
-    <CatchFailure resetKey={key} fallback={<ScreenFailure />}>
+    <CatchFailure resetKey={key} fallback={(failure) => <ScreenFailure failure={failure} />}>
       {children}
     </CatchFailure>
   );

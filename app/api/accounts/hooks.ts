@@ -1,11 +1,11 @@
 // Account actions that other screens start: picking and removing a student of the device's list,
 // signing out, switching students, and the token check of the program list.
-import { useApolloClient } from '@apollo/client';
 import { useCallback, useEffect, useRef } from 'react';
 import { useStore } from 'react-redux';
 import { useNavigate } from 'react-router-dom';
 import { removeStudent, type AppStore, type StudentRecord } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
+import { useApiClient } from '../clientSource';
 import { usePresentError } from '../errorPresenter';
 import { studentIdentity } from '../identity';
 import type { SigningContext } from '../link/authorizationStep';
@@ -39,14 +39,16 @@ export function usePickStudent(): (student: StudentRecord) => void {
  * Resolves to whether it was removed; on failure the student and its tokens stay and the error shows.
  */
 export function useRemoveStudent(): (student: StudentRecord) => Promise<boolean> {
-  const client = useApolloClient();
+  const loadClient = useApiClient();
   const store = useStore() as AppStore;
   const presentError = usePresentError();
   return useCallback(
     (student) =>
       asRemoval(async () => {
         const context: SigningContext = { identity: studentIdentity(student.id) };
-        const request = client.mutate({ mutation: SOFTWARE_USER_LOGOUT, fetchPolicy: 'no-cache', context });
+        const request = loadClient().then((client) =>
+          client.mutate({ mutation: SOFTWARE_USER_LOGOUT, fetchPolicy: 'no-cache', context }),
+        );
         try {
           await untilSettledOrGone(request, store, student.id);
         } catch (failure) {
@@ -57,7 +59,7 @@ export function useRemoveStudent(): (student: StudentRecord) => Promise<boolean>
         store.dispatch(removeStudent(student.id));
         return true;
       }),
-    [client, store, presentError],
+    [loadClient, store, presentError],
   );
 }
 
@@ -77,13 +79,14 @@ function untilSettledOrGone(request: Promise<unknown>, store: AppStore, studentI
 
 /** Graduates and teachers sign out on the server first; when that fails they stay signed in. */
 export function useSignOut(): () => Promise<void> {
-  const client = useApolloClient();
+  const loadClient = useApiClient();
   const dispatch = useAppDispatch();
   const navigate = useNavigate();
   const presentError = usePresentError();
   const mode = useAppSelector((state) => state.general.mode);
   return useCallback(async () => {
     try {
+      const client = await loadClient();
       await client.mutate({ mutation: mode === 'graduated' ? USER_LOGOUT : SOFTWARE_USER_LOGOUT });
     } catch (failure) {
       presentError(failure);
@@ -91,7 +94,7 @@ export function useSignOut(): () => Promise<void> {
     }
     endSession(dispatch);
     navigate('/');
-  }, [client, dispatch, mode, navigate, presentError]);
+  }, [loadClient, dispatch, mode, navigate, presentError]);
 }
 
 /** A student leaves the program without telling the server; it stays on the device, ready to be picked. */
@@ -110,7 +113,7 @@ export function useSwitchStudent(): () => void {
  * user out before practice starts.
  */
 export function useTokenCheck(): void {
-  const client = useApolloClient();
+  const loadClient = useApiClient();
   const mode = useAppSelector((state) => state.general.mode);
   const sent = useRef(false);
   useEffect(() => {
@@ -118,6 +121,8 @@ export function useTokenCheck(): void {
     sent.current = true;
     const query = mode === 'graduated' ? USER_VERIFY_ACCESS_TOKEN : SOFTWARE_USER_VERIFY_ACCESS_TOKEN;
     // A transport failure is shown by the client itself; nothing else here needs the outcome.
-    client.query({ query, fetchPolicy: 'no-cache' }).catch(() => undefined);
-  }, [client, mode]);
+    loadClient()
+      .then((client) => client.query({ query, fetchPolicy: 'no-cache' }))
+      .catch(() => undefined);
+  }, [loadClient, mode]);
 }

@@ -9,7 +9,7 @@ const SETTLE_MS = 250;
 export function afterFirstScreen(work: () => void): void {
   const nextFrame = () => new Promise((done) => requestAnimationFrame(done));
   const whenShown = async () => {
-    await document.fonts.ready;
+    await document.fonts?.ready;
     await nextFrame();
     await nextFrame();
     setTimeout(work, SETTLE_MS);

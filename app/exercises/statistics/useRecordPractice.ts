@@ -1,5 +1,5 @@
-import { useApolloClient } from '@apollo/client';
 import { useCallback } from 'react';
+import { useApiClient } from '../../api/clientSource';
 import { SOFTWARE_LOG } from '../../api/operations';
 import { saveStudentTodayTime, saveStudentTotalTime } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
@@ -14,7 +14,7 @@ export type PracticeRun = Pick<FinishedPractice, 'spentTime' | 'counts'>;
  * into the history only, so a graduate's own history exists; a teacher's run is not recorded.
  */
 export function useRecordPractice(): (run: PracticeRun) => void {
-  const client = useApolloClient();
+  const loadClient = useApiClient();
   const dispatch = useAppDispatch();
   const mode = useAppSelector((state) => state.general.mode);
   const userId = useAppSelector((state) => state.user.id);
@@ -27,8 +27,10 @@ export function useRecordPractice(): (run: PracticeRun) => void {
       dispatch(saveStudentTotalTime(save));
       if (mode !== 'student') return;
       dispatch(saveStudentTodayTime(save));
-      client.mutate({ mutation: SOFTWARE_LOG, variables: { input: log } }).catch(() => undefined);
+      loadClient()
+        .then((client) => client.mutate({ mutation: SOFTWARE_LOG, variables: { input: log } }))
+        .catch(() => undefined);
     },
-    [client, dispatch, mode, programKey, userId],
+    [loadClient, dispatch, mode, programKey, userId],
   );
 }

@@ -1,7 +1,8 @@
 // A stand-in for the centre's server inside component tests: the real client sends its requests
 // through the real steps to this fetch, which answers each operation by name.
 import type { ReactNode } from 'react';
-import { ApiClientProvider, createApiRun } from '../../client';
+import { ApiClientProvider } from '../../ApiClientScope';
+import { createApiRun } from '../../client';
 import type { Fetch } from '../../link/httpStep';
 
 export interface SeenRequest {

@@ -1,0 +1,46 @@
+import { useEffect } from 'react';
+import { useStore } from 'react-redux';
+import { useLocation } from 'react-router-dom';
+import type { LazyScreen } from '../frame/lazyScreen';
+import type { AppStore, RootState } from '../store';
+import { afterFirstScreen } from './startup/afterFirstScreen';
+
+/** Where a child most likely goes next from each screen: their code is fetched ahead. */
+const NEXT_PATHS: Readonly<Record<string, readonly string[]>> = {
+  '/': ['/students', '/graduated/login'],
+  '/students': ['/programs', '/students/add'],
+  '/students/add': ['/programs'],
+  '/teacher/login': ['/programs'],
+  '/graduated/login': ['/programs'],
+  '/graduated/auth': ['/programs'],
+  '/programs': ['/exercise/settings', '/profile'],
+  '/exercise/settings': ['/exercise', '/teacher/exam'],
+};
+
+export interface NextScreensFetcherProps {
+  codeNeededAt: (path: string, state: RootState, options: { throughGuards: boolean }) => readonly LazyScreen[];
+}
+
+/**
+ * Once a screen is on the display and has settled, reads the code of the screens likely to be
+ * opened from it, so that opening them waits for nothing; the guards are passed by, since the
+ * next screen is opened in a later state (after a sign-in, say). Offline nothing is fetched: in a
+ * browser the page's own files could not come either.
+ */
+export function NextScreensFetcher({ codeNeededAt }: NextScreensFetcherProps) {
+  const { pathname } = useLocation();
+  const store = useStore() as AppStore;
+  useEffect(() => {
+    let shown = true;
+    afterFirstScreen(() => {
+      if (!shown || !navigator.onLine) return;
+      for (const path of NEXT_PATHS[pathname] ?? []) {
+        for (const screen of codeNeededAt(path, store.getState(), { throughGuards: true })) void screen.load();
+      }
+    });
+    return () => {
+      shown = false;
+    };
+  }, [pathname, store, codeNeededAt]);
+  return null;
+}

@@ -1,0 +1,39 @@
+// Every screen but the first is read when it is first shown (or fetched ahead, see
+// NextScreensFetcher), so the first screen's script holds only what it draws. The account screens
+// come as one piece: they share their form parts. Screens that use the GraphQL library's own hooks
+// come inside the client's scope, and with it the library.
+import type { ComponentType } from 'react';
+import { lazyScreen } from '../frame/lazyScreen';
+
+function talkingToServer<P extends object>(load: () => Promise<ComponentType<P>>) {
+  return lazyScreen(() =>
+    Promise.all([load(), import('../api/ApiClientScope')]).then(([Screen, { withApiClient }]) => withApiClient(Screen)),
+  );
+}
+
+const accountScreen = (name: keyof typeof import('../screens/accounts')) =>
+  talkingToServer(() => import('../screens/accounts').then((screens) => screens[name]));
+
+export const AddStudentScreen = accountScreen('AddStudentScreen');
+export const ForgotCodeScreen = accountScreen('ForgotCodeScreen');
+export const TeacherLoginScreen = accountScreen('TeacherLoginScreen');
+export const GraduateLoginScreen = accountScreen('GraduateLoginScreen');
+export const RegisterScreen = accountScreen('RegisterScreen');
+export const ConfirmAccountScreen = accountScreen('ConfirmAccountScreen');
+export const ForgotPasswordScreen = accountScreen('ForgotPasswordScreen');
+export const NewPasswordScreen = accountScreen('NewPasswordScreen');
+export const WebSignInScreen = accountScreen('WebSignInScreen');
+export const NotificationsScreen = talkingToServer(() =>
+  import('../screens/notifications/NotificationsScreen').then((m) => m.NotificationsScreen),
+);
+
+export const StudentsScreen = lazyScreen(() => import('../screens/students/StudentsScreen').then((m) => m.StudentsScreen));
+export const ProgramScreen = lazyScreen(() => import('../exercises/catalogue/ProgramScreen').then((m) => m.ProgramScreen));
+export const ExerciseSettingsScreen = lazyScreen(() =>
+  import('../exercises/settings/ExerciseSettingsScreen').then((m) => m.ExerciseSettingsScreen),
+);
+export const ProfileScreen = lazyScreen(() => import('../screens/profile/ProfileScreen').then((m) => m.ProfileScreen));
+export const ContactScreen = lazyScreen(() => import('../screens/contact/ContactScreen').then((m) => m.ContactScreen));
+export const HelpScreen = lazyScreen(() => import('../screens/help/HelpScreen').then((m) => m.HelpScreen));
+export const HistoryScreen = lazyScreen(() => import('../screens/history/HistoryScreen').then((m) => m.HistoryScreen));
+export const WorksheetScreen = lazyScreen(() => import('../worksheets/screen/WorksheetScreen').then((m) => m.WorksheetScreen));

@@ -1,0 +1,90 @@
+import { act, screen } from '@testing-library/react';
+import { Suspense } from 'react';
+import mn from '../i18n/catalogues/mn-mn.json';
+import { renderWithProviders } from '../test/render';
+import { lazyScreen } from './lazyScreen';
+import { ScreenErrorBoundary } from './ScreenErrorBoundary';
+
+/** A load the test settles by hand. */
+function heldLoad() {
+  const calls: { resolve: () => void; reject: (cause: unknown) => void }[] = [];
+  const load = vi.fn(
+    () =>
+      new Promise<() => React.ReactElement>((resolve, reject) => {
+        calls.push({ resolve: () => resolve(() => <p>the screen</p>), reject });
+      }),
+  );
+  return { load, calls };
+}
+
+function Shown({ children }: { children: React.ReactNode }) {
+  return (
+    <ScreenErrorBoundary>
+      <Suspense fallback={<p>waiting</p>}>{children}</Suspense>
+    </ScreenErrorBoundary>
+  );
+}
+
+/** Draws `Screen`; React hands a suspended draw back to the test only inside an awaited act. */
+async function show(Screen: React.ComponentType) {
+  let shown!: ReturnType<typeof renderWithProviders>;
+  await act(async () => {
+    shown = renderWithProviders(
+      <Shown>
+        <Screen />
+      </Shown>,
+    );
+  });
+  return shown;
+}
+
+test('the screen waits for its code once; once the code is in it draws in the same commit', async () => {
+  const { load, calls } = heldLoad();
+  const Screen = lazyScreen(load);
+  const first = await show(Screen);
+  expect(screen.getByText('waiting')).toBeInTheDocument();
+  expect(Screen.loaded).toBe(false);
+  await act(async () => calls[0].resolve());
+  expect(await screen.findByText('the screen')).toBeInTheDocument();
+  first.unmount();
+
+  renderWithProviders(
+    <Shown>
+      <Screen />
+    </Shown>,
+  );
+  expect(screen.getByText('the screen')).toBeInTheDocument();
+  expect(screen.queryByText('waiting')).not.toBeInTheDocument();
+  expect(Screen.loaded).toBe(true);
+  expect(load).toHaveBeenCalledTimes(1);
+});
+
+test('code read ahead: the screen never waits, and the code is read only once', async () => {
+  const { load, calls } = heldLoad();
+  const Screen = lazyScreen(load);
+  const loaded = Screen.load();
+  void Screen.load();
+  calls[0].resolve();
+  await loaded;
+  renderWithProviders(
+    <Shown>
+      <Screen />
+    </Shown>,
+  );
+  expect(screen.getByText('the screen')).toBeInTheDocument();
+  expect(load).toHaveBeenCalledTimes(1);
+});
+
+test('code that cannot be read offers to load the page again', async () => {
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  const { load, calls } = heldLoad();
+  const Screen = lazyScreen(load);
+  await show(Screen);
+  // A read ahead settles either way: whoever waits for it goes on to the screen and its message.
+  const readAhead = Screen.load();
+  await act(async () => calls[0].reject(new TypeError('Importing a module script failed.')));
+  await expect(readAhead).resolves.toBeUndefined();
+  expect(await screen.findByText(mn.error.screenCodeMissing)).toBeInTheDocument();
+  expect(screen.getByRole('button', { name: mn.reload })).toBeInTheDocument();
+  expect(load).toHaveBeenCalledTimes(1);
+});

@@ -1,0 +1,59 @@
+import { createElement, use, type ComponentType, type FunctionComponent } from 'react';
+import type { RootState } from '../store';
+
+/** A screen whose code is read when it is first shown, or earlier when asked to. */
+export interface LazyScreen<P extends object = object> extends FunctionComponent<P> {
+  /** Reads the screen's code; settles once it can be drawn without waiting (or has failed to load). */
+  load(): Promise<void>;
+  /** Whether the code is in and drawing the screen waits for nothing. */
+  readonly loaded: boolean;
+}
+
+/** The screen's code could not be read: the page is older or newer than the program's files. */
+export class ScreenCodeMissing extends Error {
+  override name = 'ScreenCodeMissing';
+}
+
+function isLazyScreen(type: unknown): type is LazyScreen {
+  return typeof type === 'function' && 'load' in type && 'loaded' in type;
+}
+
+/** A component whose code is read in pieces: which of them drawing it in `state` waits for. */
+export interface DrawnFromPieces {
+  codeNeeded(state: RootState): readonly LazyScreen[];
+}
+
+function isDrawnFromPieces(type: unknown): type is DrawnFromPieces {
+  return typeof type === 'function' && 'codeNeeded' in type && typeof type.codeNeeded === 'function';
+}
+
+/** The lazily read screens that drawing an element of `type` in `state` would wait for. */
+export function codeNeededBy(type: unknown, state: RootState): readonly LazyScreen[] {
+  if (isLazyScreen(type)) return [type];
+  return isDrawnFromPieces(type) ? type.codeNeeded(state) : [];
+}
+
+/**
+ * `load` gives the screen's component. Drawn before its code is in, the screen suspends; once the
+ * code is in it draws at once, as any other component, with no frame lost to the wait. A failed
+ * load throws a ScreenCodeMissing to the nearest error boundary from then on: the page keeps a
+ * module it could not read as failed, so only loading the page again can read it.
+ */
+export function lazyScreen<P extends object>(load: () => Promise<ComponentType<P>>): LazyScreen<P> {
+  let component: ComponentType<P> | undefined;
+  let loading: Promise<ComponentType<P>> | undefined;
+  const start = () => {
+    loading ??= load().then(
+      (loaded) => (component = loaded),
+      (cause: unknown) => {
+        throw new ScreenCodeMissing(String(cause), { cause });
+      },
+    );
+    return loading;
+  };
+  const Screen = (props: P) => createElement(component ?? use(start()), props);
+  return Object.defineProperties(Screen, {
+    load: { value: () => start().then(() => undefined, () => undefined) },
+    loaded: { get: () => component !== undefined },
+  }) as LazyScreen<P>;
+}
