@@ -33,12 +33,12 @@ const TEXTS: MonthlyReport['texts'] = {
 };
 
 const ALL_PROGRAMS: ProgramAnswers[] = [
-  { name: 'addition', correct: 139, wrong: 33 },
-  { name: 'addition / subtraction', correct: 20, wrong: 5 },
-  { name: 'finger', correct: 0, wrong: 0 },
-  { name: 'multiplication / division', correct: 9, wrong: 1 },
-  { name: 'add 10 digit number', correct: 1, wrong: 2 },
-  { name: 'human calendar', correct: 7, wrong: 1 },
+  { name: 'Addition', correct: 139, wrong: 33 },
+  { name: 'Addition / subtraction', correct: 20, wrong: 5 },
+  { name: 'Finger', correct: 0, wrong: 0 },
+  { name: 'Multiplication / division', correct: 9, wrong: 1 },
+  { name: 'Add 10 digit number', correct: 1, wrong: 2 },
+  { name: 'Human calendar', correct: 7, wrong: 1 },
 ];
 
 /** A day's minutes that run through none, some and the goal, and its boundaries (29, 30). */
@@ -220,10 +220,10 @@ describe('answers per program', () => {
     const programs = [ALL_PROGRAMS[0], ALL_PROGRAMS[2], ALL_PROGRAMS[5]];
     expect(readAnswers(drawOne(report('2026-03', 31, programs)))).toEqual([
       ['Program', 'Correct', 'Wrong', 'Correct, %'],
-      ['addition', '139', '33', '81%'],
+      ['Addition', '139', '33', '81%'],
       // Minutes alone, with no answers: no share to give.
-      ['finger', '0', '0', '–'],
-      ['human calendar', '7', '1', '88%'],
+      ['Finger', '0', '0', '–'],
+      ['Human calendar', '7', '1', '88%'],
       ['Total', '146', '34', '81%'],
     ]);
   });

@@ -44,8 +44,8 @@ describe('a month from the practice history', () => {
       [28, 31],
     ]);
     expect(february.programs).toEqual([
-      { name: 'addition', correct: 10, wrong: 2 },
-      { name: 'human calendar', correct: 4, wrong: 1 },
+      { name: 'Addition', correct: 10, wrong: 2 },
+      { name: 'Human calendar', correct: 4, wrong: 1 },
     ]);
 
     const march = monthlyReport(days, '2026-03', 'Anu Bat', en);
@@ -53,10 +53,10 @@ describe('a month from the practice history', () => {
     // 12.5 and 0.4 minutes print as 12: cut down, never rounded up to a goal not met.
     expect(march.dayMinutes.slice(0, 3)).toEqual([15, 12, 0]);
     expect(march.programs).toEqual([
-      { name: 'addition', correct: 5, wrong: 1 },
+      { name: 'Addition', correct: 5, wrong: 1 },
       // The bare number counts its minutes on the 1st, with no answers.
-      { name: 'finger', correct: 0, wrong: 0 },
-      { name: 'multiplication / division', correct: 1, wrong: 0 },
+      { name: 'Finger', correct: 0, wrong: 0 },
+      { name: 'Multiplication / division', correct: 1, wrong: 0 },
     ]);
   });
 
@@ -70,11 +70,11 @@ describe('a month from the practice history', () => {
     const report = monthlyReport(days, '2026-03', 'Anu Bat', en);
     expect(report.dayMinutes.reduce((sum, minutes) => sum + minutes, 0)).toBe(276);
     expect(report.programs).toEqual([
-      { name: 'addition', correct: 144, wrong: 38 },
-      { name: 'addition / subtraction', correct: 20, wrong: 5 },
-      { name: 'finger', correct: 25, wrong: 5 },
-      { name: 'multiplication / division', correct: 9, wrong: 1 },
-      { name: 'human calendar', correct: 7, wrong: 1 },
+      { name: 'Addition', correct: 144, wrong: 38 },
+      { name: 'Addition / subtraction', correct: 20, wrong: 5 },
+      { name: 'Finger', correct: 25, wrong: 5 },
+      { name: 'Multiplication / division', correct: 9, wrong: 1 },
+      { name: 'Human calendar', correct: 7, wrong: 1 },
     ]);
   });
 
@@ -92,7 +92,7 @@ describe('a month from the practice history', () => {
     });
     expect(texts.weekdays[0]).toBe(expected.weekday);
     expect(texts.legendGoal).toContain('30');
-    expect(programs[0].name).toBe(t('exercise.addition'));
+    expect(programs[0].name.toLowerCase()).toBe(t('exercise.addition'));
   });
 });
 

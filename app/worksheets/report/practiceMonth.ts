@@ -35,6 +35,9 @@ export function reportMonths(days: PracticeDays, today: string): CalendarMonth[]
 
 const programName = new Map(PROGRAMS.map((program) => [program.programKey, program.name as TranslationKey]));
 
+/** The catalogues write program names in lower case, for screens that set their own case. */
+const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
+
 /** The report of `month` for the child whose practice is `days`, in the language of `t`. */
 export function monthlyReport(
   days: PracticeDays,
@@ -50,7 +53,7 @@ export function monthlyReport(
     dayMinutes: dayTotals(days, from, to).map(printedMinutes),
     goalMinutes: DAILY_GOAL_MINUTES,
     programs: programTotals(days, from, to).map(({ programKey, correct, wrong }) => ({
-      name: t(programName.get(programKey)!),
+      name: capitalised(t(programName.get(programKey)!)),
       correct,
       wrong,
     })),
