@@ -1,7 +1,12 @@
-import { readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import type { Page } from '@playwright/test';
+import { PROGRAMS } from '../../app/exercises/catalogue/programs';
 import { demoTeacher, expect, test } from './centre';
 import { catalogues, seedStore } from './fixtures';
+import { installSavingHost, type SavedFile } from './savingHost';
 
 const en = catalogues['en-us'];
 const exactly = (text: string) => ({ name: new RegExp(`^${text.replace(/[/]/g, '\\/')}$`, 'i') });
@@ -74,3 +79,68 @@ test('a teacher opens the worksheet of addition and plays a live exam back to it
   await page.getByRole('button', { name: 'back' }).click();
   await expect(page.getByRole('row')).toHaveCount(3);
 });
+
+test.describe('sheet codes', () => {
+  let folder: string;
+  test.beforeAll(() => {
+    folder = mkdtempSync(join(tmpdir(), 'sheet-code-'));
+  });
+  test.afterAll(() => rmSync(folder, { recursive: true, force: true }));
+
+  /** A saved PDF's text and document information, as poppler reads them. */
+  function read(file: SavedFile, name: string) {
+    const pdf = join(folder, `${name}.pdf`);
+    writeFileSync(pdf, file.bytes);
+    const run = (tool: string) => execFileSync(tool, [pdf, ...(tool === 'pdftotext' ? ['-'] : [])], { encoding: 'utf8' });
+    return { text: run('pdftotext'), info: run('pdfinfo') };
+  }
+
+  test('a worksheet printed again from its code has the same problems, another code others, and a wrong code says why', async ({
+    page,
+  }) => {
+    const host = await installSavingHost(page);
+    await seedStore(page, {
+      general: {
+        exercise: 'addition10',
+        program: PROGRAMS.find((program) => program.programKey === 'addition10'),
+        sound: false,
+        language: 'en-us',
+        mode: 'teacher',
+      },
+      user: { id: 't-1', fullName: 'Oyun Dorj', loggedIn: true },
+    });
+    await page.goto('/teacher/exam');
+    const download = page.getByRole('button', { name: /^Хариу татах/ });
+    const shown = page.getByRole('status');
+    const field = page.getByRole('textbox', { name: en.worksheet.sheetCode });
+    const printAgain = page.getByRole('button', { name: en.worksheet.printAgain });
+
+    await download.click();
+    const first = read(await host.nextSaved(), 'first');
+    await expect(shown).toHaveText(/^Sheet code: \w{6}$/);
+    const code = (await shown.textContent())!.slice(-6);
+    expect(first.text).toContain(`Sheet code: ${code}`);
+    expect(first.info).toMatch(new RegExp(`^Title:\\s+10 оронтой тоо · ${code}$`, 'm'));
+
+    // The same code, typed in lower case with a dash, prints the same problems and answers.
+    await field.fill(`${code.slice(0, 3).toLowerCase()}-${code.slice(3)}`);
+    await printAgain.click();
+    expect(read(await host.nextSaved(), 'again').text).toBe(first.text);
+
+    // A new sheet has a new code and other problems.
+    await download.click();
+    const other = read(await host.nextSaved(), 'other');
+    await expect(shown).not.toHaveText(new RegExp(code));
+    const problems = (text: string) => text.split('\n').filter((line) => /^\d{10}$/.test(line));
+    expect(problems(first.text)).toHaveLength(50);
+    expect(problems(other.text).filter((line) => problems(first.text).includes(line))).toEqual([]);
+
+    // A code with one character changed is refused with its reason.
+    const changed = code.slice(0, 5) + (code[5] === '0' ? '1' : '0');
+    await field.fill(changed);
+    await printAgain.click();
+    await expect(page.getByRole('alert')).toHaveText(en.worksheet.codeCheck);
+    await expect(field).toHaveAttribute('aria-invalid', 'true');
+  });
+});
+
