@@ -1,48 +1,22 @@
 // Build steps of the application's own, shared by its Vite configuration and the benchmarks that
 // bundle parts of it.
 import { readFileSync } from 'node:fs';
-import { gzipSync } from 'node:zlib';
 import { parse } from 'graphql';
 import { build, createServer, type Plugin, type Rolldown } from 'vite';
 
-/** `input` bundled on its own, minified, into exactly one chunk. */
-async function bundledAlone(input: string, format: 'es' | 'iife', plugins: Plugin[] = []): Promise<Rolldown.OutputChunk> {
+/** `input` bundled on its own, minified, into exactly one classic script. */
+async function bundledAlone(input: string, plugins: Plugin[] = []): Promise<Rolldown.OutputChunk> {
   const result = await build({
     configFile: false,
     logLevel: 'warn',
     plugins,
-    build: { write: false, minify: true, rolldownOptions: { input, output: { format, codeSplitting: false } } },
+    build: { write: false, minify: true, rolldownOptions: { input, output: { format: 'iife', codeSplitting: false } } },
   });
   const [output] = Array.isArray(result) ? result : [result];
   if (!('output' in output)) throw new Error(`bundling ${input}: the build gave no output`);
   const chunks = output.output.filter((file) => file.type === 'chunk');
   if (chunks.length !== 1) throw new Error(`bundling ${input}: ${chunks.length} chunks, one expected`);
   return chunks[0];
-}
-
-const PACKED_WORKER = '?packed-worker';
-
-/**
- * `import source from './entry?packed-worker'` gives the entry bundled as one ES module, minified,
- * gzip-compressed and Base64-encoded: a worker that rides in the application's one script costs the
- * page a quarter of its bytes to parse at start-up.
- */
-export function packedWorker(): Plugin {
-  return {
-    name: 'packed-worker',
-    enforce: 'pre',
-    async resolveId(source, importer) {
-      if (!source.endsWith(PACKED_WORKER)) return null;
-      const entry = await this.resolve(source.slice(0, -PACKED_WORKER.length), importer, { skipSelf: true });
-      return entry && entry.id + PACKED_WORKER;
-    },
-    async load(id) {
-      if (!id.endsWith(PACKED_WORKER)) return null;
-      const chunk = await bundledAlone(id.slice(0, -PACKED_WORKER.length), 'es');
-      for (const file of chunk.moduleIds) this.addWatchFile(file);
-      return `export default ${JSON.stringify(gzipSync(chunk.code, { level: 9 }).toString('base64'))};`;
-    },
-  };
 }
 
 /**
@@ -96,7 +70,7 @@ async function startScript(drawings: Record<string, string>, applicationScript: 
           `export const applicationScript = ${JSON.stringify(applicationScript)};`
         : null,
   };
-  const chunk = await bundledAlone(`${START_SCREEN}/start.ts`, 'iife', [drawingsModule]);
+  const chunk = await bundledAlone(`${START_SCREEN}/start.ts`, [drawingsModule]);
   // Inside an inline script, "</script" would end it early; "<\/" is the same text in a string.
   return chunk.code.replace(/<\/(script)/gi, '<\\/$1');
 }

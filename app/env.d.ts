@@ -3,12 +3,6 @@
 /** The product version, taken from the root package.json at build time. */
 declare const __APP_VERSION__: string;
 
-/** A worker's whole code, bundled, gzip-compressed and Base64-encoded at build time. */
-declare module '*?packed-worker' {
-  const packedSource: string;
-  export default packedSource;
-}
-
 interface ImportMetaEnv {
   readonly VITE_CONTACT_FACEBOOK: string;
   readonly VITE_CONTACT_EMAIL: string;

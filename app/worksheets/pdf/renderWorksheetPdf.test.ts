@@ -31,11 +31,11 @@ class StandInWorker extends EventTarget {
   }
 }
 
-// Unpacking the worker's code fails while this holds an error.
-let unpackFailure: Error | null = null;
-vi.mock('./packedRenderWorker', () => ({
-  createRenderWorker: async () => {
-    if (unpackFailure) throw unpackFailure;
+// Starting the worker fails while this holds an error.
+let startFailure: Error | null = null;
+vi.mock('./startRenderWorker', () => ({
+  createRenderWorker: () => {
+    if (startFailure) throw startFailure;
     return new StandInWorker();
   },
 }));
@@ -54,10 +54,10 @@ const locale = { language: 'kk-MN', created: new Date('2025-01-02T03:04:05Z'), s
 beforeEach(() => {
   vi.resetModules();
   StandInWorker.started = [];
-  unpackFailure = null;
+  startFailure = null;
 });
 
-// The worker starts once its code is unpacked, a few turns after the first document is asked for.
+// The worker starts a turn after the first document is asked for.
 const started = async (count: number) => {
   await vi.waitFor(() => expect(StandInWorker.started).toHaveLength(count));
   return StandInWorker.started[count - 1];
@@ -119,15 +119,15 @@ test('a worker that fails rejects every document it holds, and the next document
   await expect(next).resolves.toEqual(new Uint8Array([3]));
 });
 
-test('a worker whose code cannot be unpacked fails the documents waiting for it, and the next one tries again', async () => {
+test('a worker that cannot be started fails the documents waiting for it, and the next one tries again', async () => {
   const { render, WorksheetRenderError } = await load();
-  unpackFailure = new TypeError('incorrect header check');
+  startFailure = new DOMException('The operation is insecure.', 'SecurityError');
   const documents = await Promise.allSettled([render(sheet, resources, locale), render(sheet, resources, locale)]);
   for (const outcome of documents) {
     expect(outcome.status === 'rejected' && outcome.reason).toBeInstanceOf(WorksheetRenderError);
   }
 
-  unpackFailure = null;
+  startFailure = null;
   const next = render(sheet, resources, locale);
   const worker = await started(1);
   await vi.waitFor(() => expect(worker.requests).toHaveLength(1));

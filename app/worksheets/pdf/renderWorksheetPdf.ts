@@ -7,7 +7,7 @@ import type { WorksheetLocale } from './documentInfo';
 import type { WorksheetResources } from './pdfCanvas';
 import { type BuildOptions, WorksheetRenderError } from './renderError';
 import type { RenderReply, RenderRequest } from './renderMessages';
-import { createRenderWorker } from './packedRenderWorker';
+import { createRenderWorker } from './startRenderWorker';
 
 interface Job {
   readonly resolve: (bytes: Uint8Array) => void;
@@ -43,7 +43,7 @@ function failAll(cause: unknown) {
 }
 
 async function startWorker(): Promise<Worker> {
-  const started = await createRenderWorker();
+  const started = createRenderWorker();
   started.addEventListener('message', ({ data }: MessageEvent<RenderReply>) => settle(data));
   started.addEventListener('error', (event) => {
     started.terminate();
