@@ -9,6 +9,9 @@
 //   PDF:     await renderWorksheetPdf(data, { regular, medium, logo },
 //                                     { language, created, sheetCodeLabel }, { onProgress })  // in a worker
 //   screen:  <WorksheetScreen /> at "/teacher/exam", for `general.exercise`
+//   report:  <MonthlyReportButton userId childName /> (screen/), on the practice history: one
+//            child's month as a one-page PDF for the parents (report/, pdf/monthlyReportPage),
+//            drawn by the same worker and saved through the same dialog as the worksheets
 //
 // The same code and rows always give the same problems and answers (sheetRandom), so a sheet can be
 // printed again from the code on it. The resources are the bytes of the files at

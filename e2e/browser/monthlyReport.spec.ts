@@ -25,13 +25,23 @@ test.describe('a monthly report for a child with a month of practice', () => {
       language: 'en-us',
       tag: 'en-US',
       month: 'March 2026',
-      rows: [/Addition\s+144\s+38\s+79%/, /Finger\s+25\s+5\s+83%/, /Human calendar\s+7\s+1\s+88%/, /Total\s+205\s+50\s+80%/],
+      rows: [
+        /Addition\s+144\s+38\s+79%/,
+        /Finger\s+25\s+5\s+83%/,
+        /Human calendar\s+7\s+1\s+88%/,
+        /Total\s+205\s+50\s+80%/,
+      ],
     },
     {
       language: 'mn-mn',
       tag: 'mn-MN',
       month: '2026 оны гуравдугаар сар',
-      rows: [/Нэмэх\s+144\s+38\s+79%/, /Хуруу\s+25\s+5\s+83%/, /Хүн календарь\s+7\s+1\s+88%/, /Нийт\s+205\s+50\s+80%/],
+      rows: [
+        /Нэмэх\s+144\s+38\s+79%/,
+        /Хуруу\s+25\s+5\s+83%/,
+        /Хүн календарь\s+7\s+1\s+88%/,
+        /Нийт\s+205\s+50\s+80%/,
+      ],
     },
   ] as const) {
     test(`${language}: made from the history screen, saved under the child's name, printing its numbers`, async ({
