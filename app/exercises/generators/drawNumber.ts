@@ -55,7 +55,7 @@ export function drawNumber(
   min: bigint,
   max: bigint,
   digits: DigitSet,
-  random: RandomSource = Math.random,
+  random: RandomSource,
 ): bigint {
   const stretches = digitCountStretches(min, max, digits);
   const totalWeight = stretches.reduce((sum, stretch) => sum + stretch.weight, 0n);
@@ -74,7 +74,7 @@ export function drawNumber(
 export function drawDigitwise(
   n: number,
   digits: DigitSet,
-  random: RandomSource = Math.random,
+  random: RandomSource,
 ): bigint {
   const pick = (candidates: DigitSet) => candidates[Math.floor(random() * candidates.length)];
   let text = String(pick(digits));

@@ -2,7 +2,11 @@
 // digits, more than a double holds exactly. Answers read from text are bigints too
 // (exercises/run/answerValue), so an answer is right exactly when `value === correctAnswer`.
 
-/** A uniform number in [0, 1); Math.random in the app, a seeded source in tests. */
+/**
+ * A uniform number in [0, 1): Math.random in a child's practice, the sheet code's source on a
+ * worksheet (worksheets/sheetRandom), a seeded one in tests. Only the generators' own entry points
+ * fall back to Math.random; the helpers they draw with are always handed theirs.
+ */
 export type RandomSource = () => number;
 
 /** The nine digit toggles of an exercise's settings, values 1 to 9 in ascending order. */
