@@ -45,7 +45,6 @@ export function ReprintField({ action, onCode }: ReprintFieldProps) {
           autoComplete="off"
           spellCheck={false}
           inputProps={{
-            maxLength: 12,
             'aria-invalid': problem !== null,
             'aria-describedby': problem ? `${id}-problem` : undefined,
           }}
