@@ -2,8 +2,9 @@
 // an older version or be damaged, and one bad member must not cost more than its own slice: the
 // student list and the practice statistics keep every record that fits and leave out the others.
 // Fields an older version may lack are optional where their absence reads as "none" (no limit, no
-// error, sound off); every field a screen relies on is required.
-import { z } from 'zod';
+// error, sound off); every field a screen relies on is required. Written with zod's small build:
+// the restore runs at every start, so its checks ride in the first screen's script.
+import { z } from 'zod/mini';
 import type { SlicesState } from './rootReducer';
 import type { ExerciseKey, LanguageCode, Mode, ProgramKey } from './types';
 
@@ -28,30 +29,30 @@ const programKey = z.enum([
   'humanCalendar',
 ] as const satisfies readonly ProgramKey[]);
 
-const wholeNumber = (min: number, max: number) => z.number().int().min(min).max(max);
-const count = z.number().int().nonnegative();
-const minutes = z.number().nonnegative();
+const wholeNumber = (min: number, max: number) => z.int().check(z.minimum(min), z.maximum(max));
+const count = z.int().check(z.nonnegative());
+const minutes = z.number().check(z.nonnegative());
 const characterIndex = wholeNumber(0, 4);
 
 /** Nine entries, values 1 to 9 in order. */
-const digitSelection = z
-  .array(z.looseObject({ value: z.number(), selected: z.boolean() }))
-  .length(9)
-  .refine((entries) => entries.every((entry, index) => entry.value === index + 1));
+const digitSelection = z.array(z.looseObject({ value: z.number(), selected: z.boolean() })).check(
+  z.length(9),
+  z.refine((entries) => entries.every((entry, index) => entry.value === index + 1)),
+);
 
 const programEntry = z.looseObject({
   programKey,
   name: z.string(),
   img: z.string(),
   imgGraduated: z.string(),
-  exercises: z.array(exerciseKey).min(1),
+  exercises: z.array(exerciseKey).check(z.minLength(1)),
   disabledOnGraduated: z.boolean(),
 });
 
 const general = z.looseObject({
-  exercise: exerciseKey.nullable(),
-  program: programEntry.nullable(),
-  sound: z.boolean().optional(),
+  exercise: z.nullable(exerciseKey),
+  program: z.nullable(programEntry),
+  sound: z.optional(z.boolean()),
   language: z.enum(['mn-mn', 'en-us', 'kk-mn'] as const satisfies readonly LanguageCode[]),
   mode: z.enum(['student', 'graduated', 'teacher'] as const satisfies readonly Mode[]),
 });
@@ -59,12 +60,12 @@ const general = z.looseObject({
 const user = z.looseObject({
   id: z.string(),
   fullName: z.string(),
-  code: z.string().optional(),
-  email: z.string().optional(),
-  avatar: z.string().optional(),
-  firstName: z.string().optional(),
-  lastName: z.string().optional(),
-  character: characterIndex.optional(),
+  code: z.optional(z.string()),
+  email: z.optional(z.string()),
+  avatar: z.optional(z.string()),
+  firstName: z.optional(z.string()),
+  lastName: z.optional(z.string()),
+  character: z.optional(characterIndex),
   loggedIn: z.boolean(),
 });
 
@@ -81,16 +82,16 @@ const student = z.looseObject({
 const msg = z.looseObject({
   type: z.enum(['error', 'success']),
   desc: z.string(),
-  navigateTo: z.string().optional(),
+  navigateTo: z.optional(z.string()),
   open: z.boolean(),
 });
 
 // Value ranges are those the settings screen offers; a count far outside them would make a run
 // generate without end.
-const flashSpeed = z.number().positive().max(6);
-const timeLimit = z.number().min(0).max(240);
-const answerLimit = wholeNumber(1, 999_999).nullable().optional();
-const settingsError = z.string().nullable().optional();
+const flashSpeed = z.number().check(z.positive(), z.maximum(6));
+const timeLimit = z.number().check(z.minimum(0), z.maximum(240));
+const answerLimit = z.optional(z.nullable(wholeNumber(1, 999_999)));
+const settingsError = z.optional(z.nullable(z.string()));
 const direction = z.enum(['leftToRight', 'rightToLeft']);
 const dateFormat = z.enum(['YYYY-MM-DD', 'DD-MM-YYYY']);
 
@@ -150,7 +151,7 @@ const addition10Settings = z.looseObject({
 });
 
 const humanCalendarSettings = z.looseObject({
-  problemCount: wholeNumber(10, 120).multipleOf(10),
+  problemCount: wholeNumber(10, 120).check(z.multipleOf(10)),
   format: dateFormat,
   speed: z.literal([0, 60]),
 });
@@ -158,7 +159,7 @@ const humanCalendarSettings = z.looseObject({
 const flashExamRow = z.looseObject({ ...flashDigits, speed: flashSpeed, numbers: digitSelection });
 
 /** A worksheet's rows: the table always keeps one to copy from. */
-const rows = <T extends z.ZodType>(row: T) => z.array(row).min(1);
+const rows = <T extends z.ZodMiniType>(row: T) => z.array(row).check(z.minLength(1));
 
 const exam = z.looseObject({
   additionSettings: rows(flashExamRow),
@@ -200,7 +201,7 @@ const exam = z.looseObject({
 /** A bare number of minutes (older versions) or a full record of one program on one day. */
 const practiceEntry = z.union([
   minutes,
-  z.looseObject({ wrong: count, correct: count, duration: minutes, isCorrect: z.boolean().optional() }),
+  z.looseObject({ wrong: count, correct: count, duration: minutes, isCorrect: z.optional(z.boolean()) }),
 ]);
 
 /** What a stored member gives back; `dropped` counts the records left out as damaged. */
@@ -213,12 +214,12 @@ export interface RestoredSlice {
 type SliceReader = (stored: unknown) => RestoredSlice | null;
 
 /** A member that fits is kept exactly as stored. */
-function whole(shape: z.ZodType): SliceReader {
+function whole(shape: z.ZodMiniType): SliceReader {
   return (stored) => (shape.safeParse(stored).success ? { value: stored, dropped: 0 } : null);
 }
 
 /** A list of which each fitting element is kept. */
-function listOf(shape: z.ZodType): SliceReader {
+function listOf(shape: z.ZodMiniType): SliceReader {
   return (stored) => {
     if (!Array.isArray(stored)) return null;
     const kept = stored.filter((element) => shape.safeParse(element).success);
