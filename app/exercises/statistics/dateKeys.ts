@@ -36,9 +36,3 @@ export function datesFromTo(from: string, to: string): string[] {
   for (let date = from; date <= to; date = addDays(date, 1)) dates.push(date);
   return dates;
 }
-
-/** The date as a local midnight, for formatting in the user's language. */
-export function localDate(key: string): Date {
-  const [year, month, day] = key.split('-').map(Number);
-  return new Date(year, month - 1, day);
-}

@@ -1,10 +1,12 @@
-import Box from '@mui/material/Box';
 import Stack from '@mui/material/Stack';
 import Typography from '@mui/material/Typography';
 import { useTranslation } from 'react-i18next';
 import type { DayLevel } from '../../exercises/statistics/practiceHistory';
 import { DAILY_GOAL_MINUTES } from '../../exercises/statistics/statusLight';
 import { DAY_FILLS } from './dayColours';
+import { GoalTick } from './PracticeCalendar';
+
+const SWATCH = 16;
 
 const WORDS = { none: 'history.legendNone', some: 'history.legendSome', goal: 'history.legendGoal' } as const;
 
@@ -22,7 +24,10 @@ export function DayLevelLegend() {
     >
       {(Object.keys(WORDS) as DayLevel[]).map((level) => (
         <Stack component="li" key={level} direction="row" alignItems="center" spacing={1.5}>
-          <Box aria-hidden sx={{ width: 14, height: 14, borderRadius: '4px', bgcolor: DAY_FILLS[level] }} />
+          <svg width={SWATCH} height={SWATCH} aria-hidden style={{ display: 'block' }}>
+            <rect width={SWATCH} height={SWATCH} rx={4} fill={DAY_FILLS[level]} />
+            {level === 'goal' && <GoalTick x={0} y={0} size={SWATCH} />}
+          </svg>
           <Typography variant="subtitle2" component="span" sx={{ color: 'grey.700' }}>
             {t(WORDS[level], { minutes: DAILY_GOAL_MINUTES })}
           </Typography>

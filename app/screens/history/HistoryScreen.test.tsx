@@ -11,7 +11,8 @@ import { ProfileScreen } from '../profile/ProfileScreen';
 import { StudentsScreen } from '../students/StudentsScreen';
 import { HistoryScreen } from './HistoryScreen';
 import { historySubject } from './historySubject';
-import { minutesText } from './historyFormat';
+import { initI18n } from '../../i18n';
+import { historyDates, minutesText } from './historyFormat';
 
 const saran: StudentRecord = {
   id: 'st-1',
@@ -200,5 +201,19 @@ describe('minutes as written', () => {
     [173.5, true, '173'],
   ])('%s min, practised %s: "%s"', (minutes, practised, text) => {
     expect(minutesText(minutes, practised)).toBe(text);
+  });
+});
+
+describe('dates as written, from the catalogues', () => {
+  test.each([
+    ['en-us', 'Thursday, February 29, 2024', 'Feb', 'Mon'],
+    ['mn-mn', '2024 оны хоёрдугаар сарын 29, пүрэв', '2-р сар', 'Да'],
+    ['kk-mn', '2024 жылғы 29 ақпан, бейсенбі', 'ақп', 'Дс'],
+  ])('%s: %s', (language, long, month, monday) => {
+    const dates = historyDates(initI18n().getFixedT(language));
+    expect(dates.longDate('2024-02-29')).toBe(long);
+    expect(dates.monthName('2024-02-29')).toBe(month);
+    expect(dates.dayOfMonth('2024-02-09')).toBe('9');
+    expect(dates.weekdayNames[0]).toBe(monday);
   });
 });

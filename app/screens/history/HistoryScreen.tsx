@@ -71,16 +71,17 @@ function HistoryCharts({ history, today, dates }: { history: PracticeHistory; to
     <Stack spacing={4} sx={{ width: 1030 }}>
       <Stack direction="row" spacing={4} alignItems="stretch">
         <Panel title={t('history.calendar')}>
-          <PracticeCalendar
-            weeks={history.weeks}
-            today={today}
-            describeDay={describeDay}
-            weekdayNames={dates.weekdayNames}
-            monthName={dates.monthName}
-          />
-          <Box sx={{ mt: 3, maxWidth: 412 }}>
+          {/* As wide as the calendar: the legend wraps under it. */}
+          <Stack spacing={3} sx={{ width: 'min-content' }}>
+            <PracticeCalendar
+              weeks={history.weeks}
+              today={today}
+              describeDay={describeDay}
+              weekdayNames={dates.weekdayNames}
+              monthName={dates.monthName}
+            />
             <DayLevelLegend />
-          </Box>
+          </Stack>
         </Panel>
         <Stack spacing={4} sx={{ flex: 1, minWidth: 0 }}>
           <Panel>
@@ -128,13 +129,12 @@ export function HistoryScreen() {
   const subject = useAppSelector((store) => historySubject(store, state));
   const todaySpentTime = useAppSelector((store) => store.todaySpentTime);
   const totalSpentTime = useAppSelector((store) => store.totalSpentTime);
-  const language = useAppSelector((store) => store.general.language);
   const today = localDateKey(new Date());
   const history = useMemo(
     () => subject && practiceHistory(practiceDaysOf({ todaySpentTime, totalSpentTime }, subject.id), today),
     [subject, todaySpentTime, totalSpentTime, today],
   );
-  const dates = useMemo(() => historyDates(language), [language]);
+  const dates = useMemo(() => historyDates(t), [t]);
 
   if (!subject || !history) return <Navigate to="/" replace />;
   return (
@@ -159,5 +159,3 @@ export function HistoryScreen() {
     </PageLayout>
   );
 }
-
-export default HistoryScreen;

@@ -2,8 +2,8 @@ import { useTheme } from '@mui/material/styles';
 import type { CalendarDay, DayTotal } from '../../exercises/statistics/practiceHistory';
 import { DAY_FILLS } from './dayColours';
 
-const CELL = 26;
-const PITCH = 31;
+const CELL = 30;
+const PITCH = 36;
 const LABEL_WIDTH = 40;
 const MONTH_ROW = 20;
 
@@ -27,6 +27,20 @@ function monthLabelDate(weeks: CalendarDay[][], index: number): string | undefin
   const start = monthStart(weeks[index]);
   if (start || index > 0) return start;
   return weeks.slice(1, 3).some((week) => monthStart(week)) ? undefined : weeks[0][0].date;
+}
+
+/** The goal is also told by a tick, for eyes that do not tell green from red. */
+export function GoalTick({ x, y, size }: { x: number; y: number; size: number }) {
+  return (
+    <path
+      d={`M${x + size * 0.28} ${y + size * 0.52} l${size * 0.16} ${size * 0.16} l${size * 0.28} ${-size * 0.32}`}
+      fill="none"
+      stroke="#fff"
+      strokeWidth={size / 12}
+      strokeLinecap="round"
+      strokeLinejoin="round"
+    />
+  );
 }
 
 /** Weeks in columns, weekdays in rows; each day a square in its light's colour. */
@@ -73,24 +87,22 @@ export function PracticeCalendar({ weeks, today, describeDay, weekdayNames, mont
             );
           }
           const words = describeDay(day);
-          const isToday = day.date === today;
+          const inset = day.date === today ? 1 : 0;
           return (
-            <rect
-              key={day.date}
-              role="img"
-              aria-label={words}
-              data-level={day.level}
-              x={x + (isToday ? 1 : 0)}
-              y={y + (isToday ? 1 : 0)}
-              width={CELL - (isToday ? 2 : 0)}
-              height={CELL - (isToday ? 2 : 0)}
-              rx={6}
-              fill={DAY_FILLS[day.level]}
-              stroke={isToday ? palette.grey.A100 : undefined}
-              strokeWidth={isToday ? 2 : undefined}
-            >
+            <g key={day.date} role="img" aria-label={words} data-level={day.level}>
               <title>{words}</title>
-            </rect>
+              <rect
+                x={x + inset}
+                y={y + inset}
+                width={CELL - 2 * inset}
+                height={CELL - 2 * inset}
+                rx={6}
+                fill={DAY_FILLS[day.level]}
+                stroke={inset ? palette.grey.A100 : undefined}
+                strokeWidth={inset ? 2 : undefined}
+              />
+              {day.level === 'goal' && <GoalTick x={x} y={y} size={CELL} />}
+            </g>
           );
         }),
       )}

@@ -6,7 +6,7 @@ import type { ProgramTotal } from '../../exercises/statistics/practiceHistory';
 import type { TranslationKey } from '../../i18n';
 import { minutesText } from './historyFormat';
 
-const BAR_WIDTH = 150;
+const BAR_WIDTH = 110;
 const BAR_HEIGHT = 12;
 
 /** Right and wrong as two lengths of one bar; the numbers stand in their own columns. */

@@ -1,6 +1,8 @@
-// How the history screen writes minutes and dates.
-import { languageTag, type LanguageCode } from '../../i18n';
-import { addDays, localDate } from '../../exercises/statistics/dateKeys';
+// How the history screen writes minutes and dates. Dates are written from the catalogues: the
+// web view's own date formats may lack the Mongolian and Kazakh names.
+import type { TFunction } from 'i18next';
+import { capitalised, WEEKDAYS } from '../../exercises/calendar/weekdays';
+import { isoWeekday } from '../../exercises/statistics/dateKeys';
 
 /**
  * Whole minutes, rounded down so that a day short of the goal never reads as 30; "<1" for
@@ -13,25 +15,43 @@ export function minutesText(minutes: number, practised: boolean): string {
 export interface HistoryDates {
   /** "Monday, March 3, 2025" in the language. */
   longDate(date: string): string;
-  /** "Mar". */
+  /** "Mar", for the labels of the charts. */
   monthName(date: string): string;
   dayOfMonth(date: string): string;
   /** Short names, Monday first. */
   weekdayNames: string[];
 }
 
-/** A Monday. */
-const SOME_MONDAY = '2024-01-01';
+const MONTHS = [
+  'january',
+  'february',
+  'march',
+  'april',
+  'may',
+  'june',
+  'july',
+  'august',
+  'september',
+  'october',
+  'november',
+  'december',
+] as const;
 
-export function historyDates(language: LanguageCode): HistoryDates {
-  const tag = languageTag(language);
-  const long = new Intl.DateTimeFormat(tag, { weekday: 'long', day: 'numeric', month: 'long', year: 'numeric' });
-  const month = new Intl.DateTimeFormat(tag, { month: 'short' });
-  const weekday = new Intl.DateTimeFormat(tag, { weekday: 'short' });
+export function historyDates(t: TFunction): HistoryDates {
+  const monthOf = (date: string) => MONTHS[Number(date.slice(5, 7)) - 1];
+  const dayOfMonth = (date: string) => String(Number(date.slice(8)));
   return {
-    longDate: (date) => long.format(localDate(date)),
-    monthName: (date) => month.format(localDate(date)),
-    dayOfMonth: (date) => String(Number(date.slice(8))),
-    weekdayNames: Array.from({ length: 7 }, (_, day) => weekday.format(localDate(addDays(SOME_MONDAY, day)))),
+    longDate: (date) =>
+      capitalised(
+        t('history.date', {
+          weekday: t(WEEKDAYS[isoWeekday(date) - 1].label),
+          month: t(`report.months.${monthOf(date)}`),
+          day: dayOfMonth(date),
+          year: date.slice(0, 4),
+        }),
+      ),
+    monthName: (date) => t(`history.monthsShort.${monthOf(date)}`),
+    dayOfMonth,
+    weekdayNames: WEEKDAYS.map(({ label }) => t(`report.weekdays.${label}`)),
   };
 }
