@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/main_window.hpp"
+#include "platform/windows/win32_full_screen.hpp"
 #include "platform/windows/win32_text.hpp"
 #include "platform/windows/wv2_bridge_channel.hpp"
 #include "platform/windows/wv2_com.hpp"
@@ -192,6 +193,8 @@ class Wv2MainWindow final : public MainWindow {
         ::SetWindowPos(window, nullptr, proposed->left, proposed->top,
                        proposed->right - proposed->left, proposed->bottom - proposed->top,
                        SWP_NOZORDER | SWP_NOACTIVATE);
+        // A full-screen window moved to that monitor covers it (the frame to go back to stays).
+        if (windowed_) windows::cover_monitor(window);
         return 0;
       }
       case WM_SETTINGCHANGE:
@@ -337,7 +340,31 @@ class Wv2MainWindow final : public MainWindow {
           });
       result = view_->add_ProcessFailed(failed.get(), &token);
     }
+    if (SUCCEEDED(result)) {
+      const auto full_screen =
+          make_handler<ICoreWebView2ContainsFullScreenElementChangedEventHandler>(
+              IID_ICoreWebView2ContainsFullScreenElementChangedEventHandler,
+              [this](ICoreWebView2* view, IUnknown*) {
+                follow_full_screen(view);
+                return S_OK;
+              });
+      result = view_->add_ContainsFullScreenElementChanged(full_screen.get(), &token);
+    }
     return result;
+  }
+
+  // WebView2 shows a full-screen element within its own bounds only: the window covers the
+  // monitor while the page has one, and goes back as it was when the page leaves full screen.
+  void follow_full_screen(ICoreWebView2* view) {
+    const HWND window = current_window();
+    BOOL full = FALSE;
+    if (window == nullptr || FAILED(view->get_ContainsFullScreenElement(&full))) return;
+    if (full && !windowed_) {
+      windowed_ = windows::cover_monitor(window);
+    } else if (!full && windowed_) {
+      windows::restore_frame(window, *windowed_);
+      windowed_.reset();
+    }
   }
 
   // A page that crashed is loaded again; without its browser process the web view is gone.
@@ -371,6 +398,7 @@ class Wv2MainWindow final : public MainWindow {
   ComRef<ICoreWebView2Controller> controller_;
   ComRef<ICoreWebView2> view_;
   std::optional<CreationFailure> failure_;
+  std::optional<windows::WindowedFrame> windowed_;  // while the page shows something full screen
 };
 
 }  // namespace
