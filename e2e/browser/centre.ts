@@ -5,7 +5,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from '@playwright/test';
-import { demoStudents } from '../../server/src/demoData';
+import { demoGraduate, demoStudents } from '../../server/src/demoData';
 import { APP_CENTRE_ORIGIN, fallbackToken, startCentreServer, stopCentreServer } from '../shared/centreServer';
 import { seedStore, test as base } from './fixtures';
 
@@ -181,4 +181,43 @@ export async function signInDemoStudent(page: Page, centre: Centre, general: Rec
     },
     [id, tokens] as const,
   );
+}
+
+/** Calls the centre directly; the scheme word is all that open operations ask of the header. */
+export async function askCentre(centre: Centre, endpoint: 'graduate' | 'student', query: string, variables: object) {
+  const response = await fetch(`${centre.url}/${endpoint}/api`, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json', authorization: 'Bearer2 e2e' },
+    body: JSON.stringify({ query, variables }),
+  });
+  return (await response.json()) as { data?: Record<string, unknown>; errors?: { extensions?: { code?: string } }[] };
+}
+
+/**
+ * The demo graduate signed in as a sign-in leaves it, after a restart: the user in the store and
+ * the refresh token in storage; the app renews its access token from that. `slices` are stored
+ * with the user.
+ */
+export async function signInDemoGraduate(page: Page, centre: Centre, slices: Record<string, unknown> = {}) {
+  const reply = await askCentre(
+    centre,
+    'graduate',
+    `mutation ($input: UserLoginInput2!) {
+      userLoginV2(input: $input) { status userData { refreshToken user { id fullName email userNo } } }
+    }`,
+    { input: { params: { username: demoGraduate.email, password: demoGraduate.password }, userInfo: {} } },
+  );
+  const { refreshToken, user } = (reply.data!.userLoginV2 as {
+    userData: { refreshToken: string; user: { id: string; fullName: string; email: string; userNo: string } };
+  }).userData;
+  await seedStore(page, {
+    general: { exercise: null, program: null, sound: true, language: 'en-us', mode: 'graduated' },
+    user: { id: user.id, fullName: user.fullName, email: user.email, code: user.userNo, avatar: '', loggedIn: true },
+    ...slices,
+  });
+  await page.addInitScript((token) => {
+    if (sessionStorage.getItem('e2e-graduate-token')) return;
+    sessionStorage.setItem('e2e-graduate-token', '1');
+    localStorage.setItem('refreshToken', token);
+  }, refreshToken);
 }

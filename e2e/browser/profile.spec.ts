@@ -1,46 +1,18 @@
 import type { Locator, Page } from '@playwright/test';
-import { demoGraduate, demoNotifications, demoStudents, expect, signInDemoStudent, test, type Centre } from './centre';
-import { catalogues, seedStore } from './fixtures';
+import {
+  askCentre,
+  demoGraduate,
+  demoNotifications,
+  demoStudents,
+  expect,
+  signInDemoGraduate,
+  signInDemoStudent,
+  test,
+} from './centre';
+import { catalogues } from './fixtures';
 
 const en = catalogues['en-us'];
 const mn = catalogues['mn-mn'];
-
-/** Calls the centre directly; the scheme word is all that open operations ask of the header. */
-async function askCentre(centre: Centre, endpoint: 'graduate' | 'student', query: string, variables: object) {
-  const response = await fetch(`${centre.url}/${endpoint}/api`, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json', authorization: 'Bearer2 e2e' },
-    body: JSON.stringify({ query, variables }),
-  });
-  return (await response.json()) as { data?: Record<string, unknown>; errors?: { extensions?: { code?: string } }[] };
-}
-
-/**
- * The demo graduate signed in as a sign-in leaves it, after a restart: the user in the store and
- * the refresh token in storage; the app renews its access token from that.
- */
-async function signInDemoGraduate(page: Page, centre: Centre) {
-  const reply = await askCentre(
-    centre,
-    'graduate',
-    `mutation ($input: UserLoginInput2!) {
-      userLoginV2(input: $input) { status userData { refreshToken user { id fullName email userNo } } }
-    }`,
-    { input: { params: { username: demoGraduate.email, password: demoGraduate.password }, userInfo: {} } },
-  );
-  const { refreshToken, user } = (reply.data!.userLoginV2 as {
-    userData: { refreshToken: string; user: { id: string; fullName: string; email: string; userNo: string } };
-  }).userData;
-  await seedStore(page, {
-    general: { exercise: null, program: null, sound: true, language: 'en-us', mode: 'graduated' },
-    user: { id: user.id, fullName: user.fullName, email: user.email, code: user.userNo, avatar: '', loggedIn: true },
-  });
-  await page.addInitScript((token) => {
-    if (sessionStorage.getItem('e2e-graduate-token')) return;
-    sessionStorage.setItem('e2e-graduate-token', '1');
-    localStorage.setItem('refreshToken', token);
-  }, refreshToken);
-}
 
 /** The day of a time stamp in this machine's zone, which the browser shares. */
 function localDay(timeStamp: string): string {
@@ -62,7 +34,7 @@ test('a student sets sound and language on its profile and switches users', asyn
 
   const panel = page.getByTestId('profile-panel');
   await expect(page.getByTestId('profile-band')).toContainText(`${student.firstName} ${student.lastName}${en.code}: ${student.code}`);
-  await expect(rows(panel)).toHaveText([en.sound, en.contact.contact, en.language]);
+  await expect(rows(panel)).toHaveText([en.sound, en.history.title, en.contact.contact, en.language]);
   await expect(page.getByText('v1.0.5')).toBeVisible();
 
   await panel.getByRole('switch', { name: en.sound }).click();
@@ -72,7 +44,7 @@ test('a student sets sound and language on its profile and switches users', asyn
   await panel.getByRole('button', { name: en.language }).click();
   await page.getByRole('dialog').getByRole('button', { name: 'Монгол' }).click();
   await expect(page.getByRole('dialog')).toBeHidden();
-  await expect(rows(panel)).toHaveText([mn.sound, mn.contact.contact, mn.language]);
+  await expect(rows(panel)).toHaveText([mn.sound, mn.history.title, mn.contact.contact, mn.language]);
 
   // The language holds across a restart.
   await page.reload();
@@ -89,7 +61,14 @@ test('a graduate reads and deletes notifications, then signs out', async ({ page
 
   const panel = page.getByTestId('profile-panel');
   await expect(page.getByTestId('profile-band')).toContainText(demoGraduate.email);
-  await expect(rows(panel)).toHaveText([en.sound, en.contact.contact, en.help.help, en.notifications, en.language]);
+  await expect(rows(panel)).toHaveText([
+    en.sound,
+    en.history.title,
+    en.contact.contact,
+    en.help.help,
+    en.notifications,
+    en.language,
+  ]);
   await panel.getByRole('button', { name: en.notifications }).click();
   await expect(page).toHaveURL(/\/graduated\/notifications$/);
 
