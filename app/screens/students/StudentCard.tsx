@@ -96,6 +96,8 @@ export function StudentCard({ student, disabled = false, onPick, onRemove, onHis
         disabled={disabled}
         onClick={onHistory}
         aria-label={t('history.openFor', { name: student.fullName })}
+        // A small sign: its words show on hover too.
+        title={t('history.openFor', { name: student.fullName })}
         sx={{
           position: 'absolute',
           top: PICTURE / 2 - 12,
