@@ -6,11 +6,11 @@
 // passes the check, so a mistyped code is refused instead of printing another sheet.
 
 const ALPHABET = '0123456789ABCDEFGHJKMNPQRSTVWXYZ';
-export const SHEET_CODE_LENGTH = 6;
+const SHEET_CODE_LENGTH = 6;
 const DATA_LENGTH = SHEET_CODE_LENGTH - 1;
 const DATA_BITS = 5 * DATA_LENGTH;
 
-/** Six characters of the alphabet that pass the check: only parseSheetCode and newSheetCode make one. */
+/** Six characters of the alphabet that pass the check: only the functions below make one. */
 export type SheetCode = string & { readonly sheetCode: unique symbol };
 
 /** Why a typed code was refused. */
