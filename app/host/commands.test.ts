@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { type FakeHost, installFakeHost, NO_ANSWER } from '../test/fakeHost';
 import { relaunch, requestAttention, saveDialog, writeFile } from './commands';
 
@@ -16,17 +16,24 @@ describe('host commands', () => {
     expect(host.sent[0].message).toEqual({ cmd: 'saveDialog', options });
   });
 
+  // WebKit writes Base64 itself; other engines (Node here) read the bytes as a data address.
+  const engineWriter = vi.fn(function (this: Uint8Array) {
+    return Buffer.from(this).toString('base64');
+  });
   it.each([
-    ['no bytes', new Uint8Array(0)],
-    ['every byte value', Uint8Array.from({ length: 256 }, (_, i) => i)],
-    ['more bytes than one slice', Uint8Array.from({ length: 100_003 }, (_, i) => (i * 7) % 256)],
-  ])('writes %s to the file as Base64', async (_, bytes) => {
+    ['no bytes', new Uint8Array(0), undefined],
+    ['every byte value', Uint8Array.from({ length: 256 }, (_, i) => i), undefined],
+    ['a megabyte', Uint8Array.from({ length: 1_000_003 }, (_, i) => (i * 7) % 256), undefined],
+    ["every byte value, by the engine's own writer", Uint8Array.from({ length: 256 }, (_, i) => i), engineWriter],
+  ])('writes %s to the file as Base64', async (_, bytes, writer) => {
     host = installFakeHost({ 'Fs.writeFile': () => null });
+    if (writer) Object.defineProperty(bytes, 'toBase64', { value: writer });
     await writeFile('/home/teacher/exam.pdf', bytes);
 
     const { cmd, path, contents } = host.sent[0].message;
     expect([cmd, path]).toEqual(['writeFile', '/home/teacher/exam.pdf']);
     expect(contents).toBe(Buffer.from(bytes).toString('base64'));
+    if (writer) expect(writer).toHaveBeenCalledOnce();
   });
 
   it('rejects a refused write with the host’s text', async () => {

@@ -17,14 +17,20 @@ export function saveDialog(options: SaveDialogOptions): Promise<string | null> {
   return invoke<string | null>('Dialog', { cmd: 'saveDialog', options });
 }
 
-// Binary strings are built in slices: one call with millions of arguments overflows the stack.
-function toBase64(bytes: Uint8Array): string {
-  const slice = 0x8000;
-  let binary = '';
-  for (let start = 0; start < bytes.length; start += slice) {
-    binary += String.fromCharCode(...bytes.subarray(start, start + slice));
-  }
-  return btoa(binary);
+/**
+ * The engine's own Base64 writer where it has one (WebKit has, and it takes a few milliseconds for
+ * megabytes), otherwise the bytes read back as a data address; both run in native code.
+ */
+async function toBase64(bytes: Uint8Array): Promise<string> {
+  const native = (bytes as Uint8Array & { toBase64?: () => string }).toBase64;
+  if (typeof native === 'function') return native.call(bytes);
+  const address = await new Promise<string>((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(reader.result as string);
+    reader.onerror = () => reject(reader.error ?? new Error('the bytes could not be read'));
+    reader.readAsDataURL(new Blob([bytes as Uint8Array<ArrayBuffer>]));
+  });
+  return address.slice(address.indexOf(',') + 1);
 }
 
 /**
@@ -32,7 +38,7 @@ function toBase64(bytes: Uint8Array): string {
  * returned in this run; the bytes travel as Base64.
  */
 export async function writeFile(path: string, contents: Uint8Array): Promise<void> {
-  await invoke<null>('Fs', { cmd: 'writeFile', path, contents: toBase64(contents) });
+  await invoke<null>('Fs', { cmd: 'writeFile', path, contents: await toBase64(contents) });
 }
 
 /** Starts the program again with the same arguments; this page ends, so it never settles. */
