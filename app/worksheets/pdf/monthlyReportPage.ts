@@ -108,9 +108,11 @@ function drawCalendar(canvas: PageCanvas, report: MonthlyReport, top: number): n
   const total = { x: xs[7], y: bottom, width: weekWidth, height: totalHeight };
 
   const header = rowCells(xs, top, headerHeight);
-  const fills: Record<DayState | 'outside', Rect[]> = { none: [], some: [], goal: [], outside: [] };
+  // A day without practice stays white.
+  const fills: Record<Exclude<DayState, 'none'> | 'outside', Rect[]> = { some: [], goal: [], outside: [] };
   const bars: Rect[] = [];
   const ticks: Line[] = [];
+  // Written once every background is filled.
   const dayTexts: (() => void)[] = [];
   weeks.forEach((days, row) => {
     const cells = rowCells(xs, ys[row + 1], rowHeight);
@@ -122,7 +124,7 @@ function drawCalendar(canvas: PageCanvas, report: MonthlyReport, top: number): n
       }
       const minutes = dayMinutes[day - 1];
       const state = dayState(minutes, goalMinutes);
-      fills[state].push(cell);
+      if (state !== 'none') fills[state].push(cell);
       if (state === 'goal') ticks.push(...tickIn(cell, cm(0.34)));
       const amount = state === 'none' ? '–' : `${minutes} ${texts.minutes}`;
       dayTexts.push(() => {

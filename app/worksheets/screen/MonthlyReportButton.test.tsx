@@ -119,17 +119,24 @@ test("the month chosen is drawn with its progress on the button, then saved unde
   expect(await screen.findByRole('button', { name: en.report.monthlyReport })).toBeInTheDocument();
 });
 
+const refusingWrite = {
+  'Dialog.saveDialog': () => '/home/teacher/report.pdf',
+  'Fs.writeFile': () => {
+    throw new Error('No space left on device');
+  },
+};
+
 test.each([
-  { name: 'a drawing that fails', withHost: true, failDrawing: true, message: en.error.reportRender },
-  { name: 'a browser without the program', withHost: false, failDrawing: false, message: en.error.reportNoHost },
-])('$name: the report says so in its own words', async ({ withHost, failDrawing, message }) => {
-  if (withHost) host = installFakeHost({ 'Dialog.saveDialog': () => null });
+  { name: 'a drawing that fails', commands: {}, failDrawing: true, message: en.error.reportRender },
+  { name: 'a file that cannot be written', commands: refusingWrite, failDrawing: false, message: en.error.reportSave },
+  { name: 'a browser without the program', commands: null, failDrawing: false, message: en.error.reportNoHost },
+])('$name: the report says so in its own words', async ({ commands, failDrawing, message }) => {
+  if (commands) host = installFakeHost(commands);
   renderButton();
   openMenu();
   choose('March 2026');
-  if (failDrawing) {
-    const render = await renderer.next();
-    await act(async () => render.fail(new WorksheetRenderError(new Error('out of memory'))));
-  }
+  const render = commands ? await renderer.next() : null;
+  if (failDrawing) await act(async () => render!.fail(new WorksheetRenderError(new Error('out of memory'))));
+  else await act(async () => render?.finish(new TextEncoder().encode('%PDF-report')));
   expect(await screen.findByRole('dialog')).toHaveTextContent(message);
 });
