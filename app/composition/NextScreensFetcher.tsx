@@ -2,20 +2,31 @@ import { useEffect } from 'react';
 import { useStore } from 'react-redux';
 import { useLocation } from 'react-router-dom';
 import type { LazyScreen } from '../frame/lazyScreen';
-import type { AppStore, RootState } from '../store';
+import type { AppStore, Mode, RootState } from '../store';
 import { afterFirstScreen } from './startup/afterFirstScreen';
 
-/** Where a child most likely goes next from each screen: their code is fetched ahead. */
+/** Where a user most likely goes next from each screen: their code is fetched ahead. */
 const NEXT_PATHS: Readonly<Record<string, readonly string[]>> = {
   '/': ['/students', '/graduated/login'],
-  '/students': ['/programs', '/students/add'],
+  '/students': ['/programs', '/students/add', '/history'],
   '/students/add': ['/programs'],
   '/teacher/login': ['/programs'],
   '/graduated/login': ['/programs'],
   '/graduated/auth': ['/programs'],
   '/programs': ['/exercise/settings', '/profile'],
   '/exercise/settings': ['/exercise', '/teacher/exam'],
+  '/profile': ['/history', '/contact', '/graduated/help', '/graduated/notifications'],
 };
+
+/** Screens that one mode only opens. */
+const ONLY_IN_MODE: Readonly<Record<string, Mode>> = {
+  '/teacher/exam': 'teacher',
+  '/graduated/help': 'graduated',
+  '/graduated/notifications': 'graduated',
+};
+
+const nextPaths = (path: string, mode: Mode) =>
+  (NEXT_PATHS[path] ?? []).filter((next) => (ONLY_IN_MODE[next] ?? mode) === mode);
 
 export interface NextScreensFetcherProps {
   codeNeededAt: (path: string, state: RootState, options: { throughGuards: boolean }) => readonly LazyScreen[];
@@ -34,8 +45,9 @@ export function NextScreensFetcher({ codeNeededAt }: NextScreensFetcherProps) {
     let shown = true;
     afterFirstScreen(() => {
       if (!shown || !navigator.onLine) return;
-      for (const path of NEXT_PATHS[pathname] ?? []) {
-        for (const screen of codeNeededAt(path, store.getState(), { throughGuards: true })) void screen.load();
+      const state = store.getState();
+      for (const path of nextPaths(pathname, state.general.mode)) {
+        for (const screen of codeNeededAt(path, state, { throughGuards: true })) void screen.load();
       }
     });
     return () => {

@@ -1,0 +1,51 @@
+import type { LazyScreen } from '../frame/lazyScreen';
+import type { Mode } from '../store';
+import { renderWithProviders } from '../test/render';
+import { NextScreensFetcher } from './NextScreensFetcher';
+
+// The screen is taken as settled at once.
+vi.mock('./startup/afterFirstScreen', () => ({ afterFirstScreen: (work: () => void) => work() }));
+
+afterEach(() => vi.restoreAllMocks());
+
+const PATHS = ['/programs', '/students/add', '/history', '/exercise', '/teacher/exam', '/graduated/help', '/contact'];
+
+/** A stand-in screen for every path; records which were read, and how they were asked for. */
+function setUp() {
+  const read: string[] = [];
+  const asked: { throughGuards: boolean }[] = [];
+  const screens = Object.fromEntries(
+    PATHS.map((path) => [path, { load: async () => void read.push(path), loaded: false } as unknown as LazyScreen]),
+  );
+  const codeNeededAt = (path: string, _state: unknown, options: { throughGuards: boolean }) => {
+    asked.push(options);
+    return screens[path] ? [screens[path]] : [];
+  };
+  return { read, asked, codeNeededAt };
+}
+
+const general = (mode: Mode) => ({ exercise: null, program: null, sound: false, language: 'mn-mn', mode }) as const;
+
+test.each([
+  { route: '/students', mode: 'student', read: ['/programs', '/students/add', '/history'] },
+  { route: '/exercise/settings', mode: 'student', read: ['/exercise'] },
+  { route: '/exercise/settings', mode: 'teacher', read: ['/exercise', '/teacher/exam'] },
+  { route: '/profile', mode: 'graduated', read: ['/history', '/contact', '/graduated/help'] },
+  { route: '/contact', mode: 'student', read: [] },
+] as const)('settled on $route in mode $mode, reads the code of $read', ({ route, mode, read: expected }) => {
+  const { read, asked, codeNeededAt } = setUp();
+  renderWithProviders(<NextScreensFetcher codeNeededAt={codeNeededAt} />, {
+    route,
+    preloadedState: { general: general(mode) },
+  });
+  expect(read).toEqual(expected);
+  // The next screen opens in a later state (signed in, say): its guards do not stop the reading.
+  expect(asked.every((options) => options.throughGuards)).toBe(true);
+});
+
+test('offline, nothing is read ahead', () => {
+  vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(false);
+  const { read, codeNeededAt } = setUp();
+  renderWithProviders(<NextScreensFetcher codeNeededAt={codeNeededAt} />, { route: '/students' });
+  expect(read).toEqual([]);
+});
