@@ -84,7 +84,7 @@ test('a child adds itself with its code and a character, picks its card and reac
   expect(Object.keys(kept.studentTokens)).toEqual([child.id]);
   expect(kept.user.loggedIn).toBe(false);
 
-  await page.getByRole('button', { name: `${child.firstName} ${child.lastName}` }).click();
+  await page.getByRole('button', { name: `${child.firstName} ${child.lastName}`, exact: true }).click();
   await expect(page).toHaveURL(/\/programs$/);
   await expect(page.getByText(child.firstName, { exact: true })).toBeVisible();
   expect((await stored(page)).refreshToken).toBe(kept.studentTokens[child.id].refreshToken);
