@@ -77,9 +77,9 @@ async function startScript(drawings: Record<string, string>, applicationScript: 
 
 /**
  * The built start page holds everything the first screen needs before its first paint: its style
- * sheets inline (a linked one holds back every script of the page until it has arrived) and the
- * start script, which draws the mode chooser when the application will open with it and then
- * starts the application's script.
+ * sheets inline (a linked one holds back every script of the page until it has arrived), the start
+ * script, which draws the mode chooser when the application will open with it and starts the
+ * application's script, and a preload of that script.
  */
 export function startScreen(): Plugin {
   let configFile: string | false = false;
@@ -110,7 +110,11 @@ export function startScreen(): Plugin {
           if (/<\/style/i.test(rules)) throw new Error(`start screen: ${file} cannot be put inline`);
           return `<style>${rules}</style>`;
         });
+        // The application's script is fetched (and parsed) while the page draws; the start script
+        // runs it once the drawing is laid out.
+        const preload = `<link rel="modulepreload" crossorigin href="${application[1]}" />`;
         return withStyles
+          .replace(/\n(\s*)<\/head>/, (_, indent: string) => `\n${indent}  ${preload}\n${indent}</head>`)
           .replace(application[0], '')
           .replace('<div id="root"></div>', `<div id="root"></div>\n    <script>${script}</script>`);
       },

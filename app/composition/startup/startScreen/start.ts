@@ -1,9 +1,9 @@
 // The start page's own script, inlined by the build; it starts the application. When the
 // application will open with the mode chooser, it first puts that screen's drawing in place and
-// asks for the application's script only once the drawing is on the display: reading that script
-// holds the page's thread for a while, and the child sees the screen meanwhile. The drawing is
-// inert (presses wait for the application), and the application's first commit replaces it with
-// the same screen.
+// runs the application's script (fetched meanwhile, see buildPlugins.ts) only once the drawing is
+// on the display: running it holds the page's thread for a while, and the child sees the screen
+// meanwhile. The drawing is inert (presses wait for the application), and the application's first
+// commit replaces it with the same screen.
 import { applicationScript, drawings } from 'virtual:start-screens';
 import { canvasPlacement, measurePageFit, roomClassName } from '../../../frame/pageFit';
 import { startScreenFor } from './choice';
