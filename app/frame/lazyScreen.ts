@@ -1,4 +1,4 @@
-import { createElement, use, type ComponentType, type FunctionComponent } from 'react';
+import { createContext, createElement, use, type ComponentType, type FunctionComponent } from 'react';
 import type { RootState } from '../store';
 
 /** A screen whose code is read when it is first shown, or earlier when asked to. */
@@ -57,3 +57,10 @@ export function lazyScreen<P extends object>(load: () => Promise<ComponentType<P
     loaded: { get: () => component !== undefined },
   }) as LazyScreen<P>;
 }
+
+/**
+ * Settles once the screens that `path` shows are read, whichever user is signed in by then. A
+ * store change that goes with a navigation (a sign-out, then the students list) waits for it: made
+ * first, it would let a guard of the old screen lead elsewhere while the new screen's code is read.
+ */
+export const ScreenCodeReady = createContext<(path: string) => Promise<void>>(() => Promise.resolve());

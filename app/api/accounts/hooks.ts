@@ -1,8 +1,9 @@
 // Account actions that other screens start: picking and removing a student of the device's list,
 // signing out, switching students, and the token check of the program list.
-import { useCallback, useEffect, useRef } from 'react';
+import { useCallback, useContext, useEffect, useRef } from 'react';
 import { useStore } from 'react-redux';
 import { useNavigate } from 'react-router-dom';
+import { ScreenCodeReady } from '../../frame/lazyScreen';
 import { removeStudent, type AppStore, type StudentRecord } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { useApiClient } from '../clientSource';
@@ -101,10 +102,13 @@ export function useSignOut(): () => Promise<void> {
 export function useSwitchStudent(): () => void {
   const dispatch = useAppDispatch();
   const navigate = useNavigate();
+  const codeReady = useContext(ScreenCodeReady);
   return useCallback(() => {
-    endSession(dispatch);
-    navigate('/students');
-  }, [dispatch, navigate]);
+    void codeReady('/students').then(() => {
+      endSession(dispatch);
+      navigate('/students');
+    });
+  }, [codeReady, dispatch, navigate]);
 }
 
 /**
