@@ -1,9 +1,8 @@
 // Account actions that other screens start: picking and removing a student of the device's list,
 // signing out, switching students, and the token check of the program list.
-import { useCallback, useContext, useEffect, useRef } from 'react';
+import { useCallback, useEffect, useRef } from 'react';
 import { useStore } from 'react-redux';
 import { useNavigate } from 'react-router-dom';
-import { ScreenCodeReady } from '../../frame/lazyScreen';
 import { removeStudent, type AppStore, type StudentRecord } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { useApiClient } from '../clientSource';
@@ -102,13 +101,10 @@ export function useSignOut(): () => Promise<void> {
 export function useSwitchStudent(): () => void {
   const dispatch = useAppDispatch();
   const navigate = useNavigate();
-  const codeReady = useContext(ScreenCodeReady);
   return useCallback(() => {
-    void codeReady('/students').then(() => {
-      endSession(dispatch);
-      navigate('/students');
-    });
-  }, [codeReady, dispatch, navigate]);
+    endSession(dispatch);
+    navigate('/students');
+  }, [dispatch, navigate]);
 }
 
 /**

@@ -3,7 +3,7 @@ import Card from '@mui/material/Card';
 import Stack from '@mui/material/Stack';
 import Switch from '@mui/material/Switch';
 import Typography from '@mui/material/Typography';
-import { useState } from 'react';
+import { useContext, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
 import { useSignOut, useSwitchStudent } from '../../api/accounts';
@@ -11,6 +11,7 @@ import { LANGUAGES, setLanguage, type LanguageCode } from '../../i18n';
 import { changeLanguage, changeSound } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { BackButton, HeaderBar, PageLayout, PrimaryButton } from '../../frame';
+import { ScreenCodeReady } from '../../frame/lazyScreen';
 import type { HistoryRequest } from '../history/historySubject';
 import { LanguageDialog } from './LanguageDialog';
 import { ProfileBand } from './ProfileBand';
@@ -22,9 +23,15 @@ function LeaveButton() {
   const mode = useAppSelector((state) => state.general.mode);
   const switchStudent = useSwitchStudent();
   const signOut = useSignOut();
+  const codeReady = useContext(ScreenCodeReady);
   const [signingOut, setSigningOut] = useState(false);
 
-  if (mode === 'student') return <PrimaryButton title={t('auth.switchUsers')} onClick={switchStudent} />;
+  // The sign-out waits for the list's code: made first, this screen's guard would lead to the mode
+  // chooser while the list is being read.
+  if (mode === 'student')
+    return (
+      <PrimaryButton title={t('auth.switchUsers')} onClick={() => void codeReady('/students').then(switchStudent)} />
+    );
 
   const leave = async () => {
     setSigningOut(true);
