@@ -150,8 +150,9 @@ describe('ProfileScreen', () => {
     const { store, centre } = openProfile('student');
     await userEvent.click(screen.getByRole('button', { name: en.auth.switchUsers }));
 
+    // The sign-out waits for the students list's code, so it lands a turn after the press.
+    await waitFor(() => expect(location()).toBe('/students PUSH'));
     expect(store.getState().user.loggedIn).toBe(false);
-    expect(location()).toBe('/students PUSH');
     expect(centre.sent()).toEqual([]);
     expect(getStudentTokens('st-1')).toEqual({ accessToken: 'access-st-1', refreshToken: 'refresh-st-1' });
   });
