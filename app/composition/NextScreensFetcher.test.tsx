@@ -6,8 +6,6 @@ import { NextScreensFetcher } from './NextScreensFetcher';
 // The screen is taken as settled at once.
 vi.mock('./startup/afterFirstScreen', () => ({ afterFirstScreen: (work: () => void) => work() }));
 
-afterEach(() => vi.restoreAllMocks());
-
 const PATHS = ['/programs', '/students/add', '/history', '/exercise', '/teacher/exam', '/graduated/help', '/contact'];
 
 /** A stand-in screen for every path; records which were read, and how they were asked for. */
@@ -15,7 +13,7 @@ function setUp() {
   const read: string[] = [];
   const asked: { throughGuards: boolean }[] = [];
   const screens = Object.fromEntries(
-    PATHS.map((path) => [path, { load: async () => void read.push(path), loaded: false } as unknown as LazyScreen]),
+    PATHS.map((path) => [path, { readAhead: () => void read.push(path), loaded: false } as unknown as LazyScreen]),
   );
   const codeNeededAt = (path: string, _state: unknown, options: { throughGuards: boolean }) => {
     asked.push(options);
@@ -43,9 +41,3 @@ test.each([
   expect(asked.every((options) => options.throughGuards)).toBe(true);
 });
 
-test('offline, nothing is read ahead', () => {
-  vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(false);
-  const { read, codeNeededAt } = setUp();
-  renderWithProviders(<NextScreensFetcher codeNeededAt={codeNeededAt} />, { route: '/students' });
-  expect(read).toEqual([]);
-});

@@ -35,8 +35,7 @@ export interface NextScreensFetcherProps {
 /**
  * Once a screen is on the display and has settled, reads the code of the screens likely to be
  * opened from it, so that opening them waits for nothing; the guards are passed by, since the
- * next screen is opened in a later state (after a sign-in, say). Offline nothing is fetched: in a
- * browser the page's own files could not come either.
+ * next screen is opened in a later state (after a sign-in, say).
  */
 export function NextScreensFetcher({ codeNeededAt }: NextScreensFetcherProps) {
   const { pathname } = useLocation();
@@ -44,10 +43,10 @@ export function NextScreensFetcher({ codeNeededAt }: NextScreensFetcherProps) {
   useEffect(() => {
     let shown = true;
     afterFirstScreen(() => {
-      if (!shown || !navigator.onLine) return;
+      if (!shown) return;
       const state = store.getState();
       for (const path of nextPaths(pathname, state.general.mode)) {
-        for (const screen of codeNeededAt(path, state, { throughGuards: true })) void screen.load();
+        for (const screen of codeNeededAt(path, state, { throughGuards: true })) screen.readAhead();
       }
     });
     return () => {

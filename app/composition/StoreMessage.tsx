@@ -16,7 +16,7 @@ export function StoreMessage() {
   const [needed, setNeeded] = useState(open);
   const [codeRead, setCodeRead] = useState(StoreMessageDialog.loaded);
   if (open && !needed) setNeeded(true);
-  useEffect(() => afterFirstScreen(() => void StoreMessageDialog.load()), []);
+  useEffect(() => afterFirstScreen(() => StoreMessageDialog.readAhead()), []);
   useEffect(() => {
     if (needed && !codeRead) void StoreMessageDialog.load().then(() => setCodeRead(true));
   }, [needed, codeRead]);

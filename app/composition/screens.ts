@@ -11,18 +11,42 @@ function talkingToServer<P extends object>(load: () => Promise<ComponentType<P>>
   );
 }
 
-const accountScreen = (name: keyof typeof import('../screens/accounts')) =>
-  talkingToServer(() => import('../screens/accounts').then((screens) => screens[name]));
+type AccountScreenName = keyof typeof import('../screens/accounts');
 
-export const AddStudentScreen = accountScreen('AddStudentScreen');
-export const ForgotCodeScreen = accountScreen('ForgotCodeScreen');
-export const TeacherLoginScreen = accountScreen('TeacherLoginScreen');
-export const GraduateLoginScreen = accountScreen('GraduateLoginScreen');
-export const RegisterScreen = accountScreen('RegisterScreen');
-export const ConfirmAccountScreen = accountScreen('ConfirmAccountScreen');
-export const ForgotPasswordScreen = accountScreen('ForgotPasswordScreen');
-export const NewPasswordScreen = accountScreen('NewPasswordScreen');
-export const WebSignInScreen = accountScreen('WebSignInScreen');
+/** The account screens, one piece: once one of them is read, the others are in as well. */
+function accountScreens(...names: AccountScreenName[]) {
+  const screens = names.map((name) =>
+    talkingToServer(() =>
+      import('../screens/accounts').then((accounts) => {
+        for (const other of screens) void other.load();
+        return accounts[name];
+      }),
+    ),
+  );
+  return screens;
+}
+
+export const [
+  AddStudentScreen,
+  ForgotCodeScreen,
+  TeacherLoginScreen,
+  GraduateLoginScreen,
+  RegisterScreen,
+  ConfirmAccountScreen,
+  ForgotPasswordScreen,
+  NewPasswordScreen,
+  WebSignInScreen,
+] = accountScreens(
+  'AddStudentScreen',
+  'ForgotCodeScreen',
+  'TeacherLoginScreen',
+  'GraduateLoginScreen',
+  'RegisterScreen',
+  'ConfirmAccountScreen',
+  'ForgotPasswordScreen',
+  'NewPasswordScreen',
+  'WebSignInScreen',
+);
 export const NotificationsScreen = talkingToServer(() =>
   import('../screens/notifications/NotificationsScreen').then((m) => m.NotificationsScreen),
 );

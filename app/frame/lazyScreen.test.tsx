@@ -88,3 +88,15 @@ test('code that cannot be read offers to load the page again', async () => {
   expect(screen.getByRole('button', { name: mn.reload })).toBeInTheDocument();
   expect(load).toHaveBeenCalledTimes(1);
 });
+
+test('offline, nothing is read ahead: the page would keep the failed read', async () => {
+  const { load, calls } = heldLoad();
+  const Screen = lazyScreen(load);
+  vi.spyOn(navigator, 'onLine', 'get').mockReturnValueOnce(false);
+  Screen.readAhead();
+  expect(load).not.toHaveBeenCalled();
+  Screen.readAhead();
+  calls[0].resolve();
+  await Screen.load();
+  expect(Screen.loaded).toBe(true);
+});

@@ -7,6 +7,11 @@ export interface LazyScreen<P extends object = object> extends FunctionComponent
   load(): Promise<void>;
   /** Whether the code is in and drawing the screen waits for nothing. */
   readonly loaded: boolean;
+  /**
+   * Reads the code ahead of need, unless the page is offline: in a browser an offline read fails,
+   * and the page keeps that failure for the screen's script and every script it shares.
+   */
+  readAhead(): void;
 }
 
 /** The screen's code could not be read: the page is older or newer than the program's files. */
@@ -52,9 +57,11 @@ export function lazyScreen<P extends object>(load: () => Promise<ComponentType<P
     return loading;
   };
   const Screen = (props: P) => createElement(component ?? use(start()), props);
+  const loadScreen = () => start().then(() => undefined, () => undefined);
   return Object.defineProperties(Screen, {
-    load: { value: () => start().then(() => undefined, () => undefined) },
+    load: { value: loadScreen },
     loaded: { get: () => component !== undefined },
+    readAhead: { value: () => void (navigator.onLine && loadScreen()) },
   }) as LazyScreen<P>;
 }
 

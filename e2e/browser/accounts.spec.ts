@@ -212,6 +212,8 @@ test('a student whose sign-in the centre revoked leaves the device when the prog
 test('offline, adding a student shows the offline screen until the connection is back', async ({ page, context }) => {
   await start(page);
   await page.goto('/students');
+  // The screen's code comes after the page has loaded; offline, it could not come any more.
+  await expect(page.getByRole('button', { name: en.addStudent })).toBeVisible();
   await context.setOffline(true);
   await page.getByRole('button', { name: en.addStudent }).click();
   await expect(page.getByText(en.error.checkInternet)).toBeVisible();

@@ -63,7 +63,8 @@ test('signed in, the start page draws nothing and the application opens the prog
   });
   await page.goto('/');
   await expect(page).toHaveURL(/\/programs$/);
-  // The application's own screens were seen going in, and no drawing among them.
-  expect(drawings).toContain(false);
+  // The application's own screens were seen going in (the page reports them a moment later), and
+  // no drawing among them.
+  await expect.poll(() => drawings).toContain(false);
   expect(drawings).not.toContain(true);
 });
