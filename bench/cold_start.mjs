@@ -7,9 +7,12 @@
 // script), and the same page with React putting that markup in (react and react-dom and nothing
 // else).
 // The host is the test build (make host-test), the one that takes the probe from the environment.
-//   node bench/cold_start.mjs [rounds=10]   (BENCH_HOST=<executable> measures another test build)
+//   node bench/cold_start.mjs [rounds=10]   (BENCH_HOST=<executable> measures another test build;
+//   BENCH_BEFORE=<executable> adds an earlier test build to every round, to measure a change in pairs,
+//   and BENCH_BEFORE_SITE=<its built site> shows its first script beside the present one's)
 import { spawn } from 'node:child_process';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
 import { commandOf, endStart, freshHomeEnv, processTree, pssKiB } from './processes.mjs';
@@ -22,7 +25,8 @@ const reactPage = join(root, 'build/bench/react-floor.html');
 const reactScript = join(root, 'build/bench/react_floor/page.js');
 const bare = join(root, 'build/bench/bare_window');
 const programs = {
-  host: { command: process.env.BENCH_HOST ?? join(root, 'build/host-test/zintaro-math') },
+  host: { command: process.env.BENCH_HOST ?? join(root, 'build/host-test/zintaro-math'), application: true },
+  ...(process.env.BENCH_BEFORE ? { before: { command: process.env.BENCH_BEFORE, application: true } } : {}),
   bare: { command: bare },
   floor: { command: bare, env: { BARE_START_PAGE: floorPage, BARE_SITE_DIR: site } },
   react: { command: bare, env: { BARE_START_PAGE: reactPage, BARE_SITE_DIR: site } },
@@ -52,7 +56,7 @@ function writeFloorPages({ root: markup, css }) {
 // drawing), so its memory is that of the running application.
 async function startOnce(name, { keepScreen = false } = {}) {
   const { home, env } = freshHomeEnv('zintaro-bench-', probe);
-  const { command, env: own = {} } = programs[name];
+  const { command, env: own = {}, application: startsApplication = false } = programs[name];
   const started = process.hrtime.bigint();
   const child = spawn(command, [], { env: { ...env, ...own }, stdio: ['ignore', 'pipe', 'ignore'] });
   const exited = new Promise((done) => child.once('exit', done));
@@ -60,7 +64,7 @@ async function startOnce(name, { keepScreen = false } = {}) {
     const timer = setTimeout(() => fail(new Error(`${name}: no first draw within 30 s`)), 30_000);
     let first = null;
     let screenKept = !keepScreen;
-    let application = name === 'host' ? null : undefined;
+    let application = startsApplication ? null : undefined;
     createInterface({ input: child.stdout }).on('line', (line) => {
       const match = /^first-drawn (\d+) (.*)$/.exec(line);
       if (!match) return;
@@ -124,6 +128,9 @@ for (let i = 0; i < rounds; i++) {
   rows.push(round);
 }
 
+// Every round as measured, for a closer look than the medians below.
+writeFileSync(join(root, 'build/bench/cold_start.json'), JSON.stringify(rows));
+
 const ratioOf = (name) => median(rows.map((row) => row[name].ms / row.bare.ms));
 const medianOf = (name, measure) => median(rows.map((row) => measure(row[name])));
 const others = names.filter((name) => name !== 'bare');
@@ -160,14 +167,54 @@ for (const name of names) {
   );
   console.log(`${name} phases, median ms: ${phases.join(', ')}`);
 }
-const application = medianOf('host', (run) => run.applicationMs);
+for (const name of names.filter((name) => programs[name].application)) {
+  console.log(
+    `${name} application started (its own first screen in place of the start page's drawing): median ` +
+      `${medianOf(name, (run) => run.applicationMs).toFixed(0)} ms since start, ` +
+      `${medianOf(name, (run) => run.applicationMs - run.ms).toFixed(0)} ms after the drawing was on the display`,
+  );
+}
+
+// Ratios of one round's pair: the program against the bare window started in the same round.
+const startedRatio = (name) => median(rows.map((row) => row[name].applicationMs / row.bare.ms));
+const memoryRatio = (name) => median(rows.map((row) => totalMiB(row[name].memory) / totalMiB(row.bare.memory)));
+const verdict = (value, target) => `${value.toFixed(2).padStart(8)}  ${value <= target ? 'yes' : 'NO'}`;
+console.log(`\n${'target (medians of the rounds\' ratios to the bare window)'.padEnd(72)}measured  met`);
+console.log(`${'first screen drawn, host / bare window, <= 1.2'.padEnd(72)}${verdict(ratioOf('host'), 1.2)}`);
 console.log(
-  `host application started (its own first screen in place of the start page's drawing): median ` +
-    `${application.toFixed(0)} ms since start, ${medianOf('host', (run) => run.applicationMs - run.ms).toFixed(0)} ms ` +
-    'after the drawing was on the display',
+  `${"application started (answers presses), host / bare window's first drawn, <= 1.2".padEnd(72)}` +
+    verdict(startedRatio('host'), 1.2),
 );
+console.log(`${'memory of all processes then, host / bare window, <= 1.1'.padEnd(72)}${verdict(memoryRatio('host'), 1.1)}`);
+if (programs.before) {
+  console.log(
+    `  the earlier build (BENCH_BEFORE): drawn ${ratioOf('before').toFixed(2)}, started ` +
+      `${startedRatio('before').toFixed(2)}, memory ${memoryRatio('before').toFixed(2)}; in pairs with it, host / ` +
+      `earlier: started ${median(rows.map((row) => row.host.applicationMs / row.before.applicationMs)).toFixed(2)}, ` +
+      `memory ${median(rows.map((row) => totalMiB(row.host.memory) / totalMiB(row.before.memory))).toFixed(2)}`,
+  );
+}
 console.log(
-  `median start-up ratio ${ratioOf('host').toFixed(2)} (target <= 1.2); the floors, the same screen ` +
-    `as a static page with no script: ${ratioOf('floor').toFixed(2)}, put in by React alone: ` +
-    `${ratioOf('react').toFixed(2)}`,
+  `  the floors: the same screen as a static page with no script, drawn ${ratioOf('floor').toFixed(2)}, memory ` +
+    `${memoryRatio('floor').toFixed(2)}; put in by React alone, drawn ${ratioOf('react').toFixed(2)}, memory ` +
+    `${memoryRatio('react').toFixed(2)}`,
 );
+
+// The script the first screen waits for (the one the start page runs) against the others, read as
+// screens open.
+function scriptsOf(siteDir) {
+  const first = /\/assets\/index-[\w-]+\.js/.exec(readFileSync(join(siteDir, 'index.html'), 'utf8'))?.[0];
+  if (!first) throw new Error(`${siteDir}: the start page names no application script`);
+  const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+  const sizeOf = (name) => {
+    const bytes = readFileSync(join(siteDir, 'assets', name));
+    return { raw: bytes.length, gzip: gzipSync(bytes).length };
+  };
+  const own = sizeOf(first.slice('/assets/'.length));
+  const others = readdirSync(join(siteDir, 'assets')).filter((name) => name.endsWith('.js') && `/assets/${name}` !== first);
+  const rest = others.reduce((sum, name) => sum + statSync(join(siteDir, 'assets', name)).size, 0);
+  return `${kib(own.raw)} (${kib(own.gzip)} gzip), ${others.length} more scripts read as screens open: ${kib(rest)}`;
+}
+console.log(`\nthe first screen's own script (as small as it can be): ${scriptsOf(site)}`);
+if (process.env.BENCH_BEFORE_SITE) console.log(`  the earlier build's: ${scriptsOf(process.env.BENCH_BEFORE_SITE)}`);
+console.log(`load average ${readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ')}`);

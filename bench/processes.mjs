@@ -74,7 +74,8 @@ export function freshHomeEnv(prefix, probe) {
 
 /**
  * Ends one start of a program: the program, once it has exited the processes it started (`tree`,
- * read while it still ran: its children are orphans after it), and then its fresh home.
+ * read while it still ran: its children are orphans after it), and then its fresh home (none to
+ * remove when null).
  */
 export async function endStart(child, exited, home, tree = processTree(child.pid)) {
   child.kill();
@@ -86,5 +87,5 @@ export async function endStart(child, exited, home, tree = processTree(child.pid
       // Already gone with its parent.
     }
   }
-  rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  if (home) rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
 }

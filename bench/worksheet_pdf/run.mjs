@@ -3,14 +3,11 @@
 // then a rendered document written through the host bridge to disk. Each renderer and size gets a
 // fresh host, so its web process's peak memory is its own.
 //   node bench/worksheet_pdf/run.mjs   (needs DISPLAY, build/host-test and build/bench/worksheet_pdf)
-import { execFileSync, spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
-import { createConnection, createServer } from 'node:net';
-import { tmpdir } from 'node:os';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import { Capabilities, WebDriver } from 'selenium-webdriver';
-import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
-import { commandOf, endStart, processTree, resetPeak, statusKiB } from '../processes.mjs';
+import { commandOf, processTree, resetPeak, statusKiB } from '../processes.mjs';
+import { launch as launchHost, sleep } from '../webdriver_host.mjs';
 
 const root = resolve(import.meta.dirname, '../..');
 const EXECUTABLE = process.env.BENCH_HOST ?? join(root, 'build/host-test/zintaro-math');
@@ -20,95 +17,22 @@ const SIZES = [
   { rows: 100, runs: 3 },
 ];
 const RENDERERS = ['app', 'jspdf', 'pdfkit'];
-const BRIDGE_RUNS = 5;
+const BRIDGE_RUNS = 10;
 const TARGETS = { appVsJsPdfTime: 0.5, appVsPdfkitMemory: 0.5, thousandMs: 700, bridgeMs: 300 };
 
-const sleep = (ms) => new Promise((wake) => setTimeout(wake, ms));
-
-function freePort() {
-  return new Promise((done, fail) => {
-    const server = createServer().listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => done(port));
-    });
-    server.on('error', fail);
-  });
-}
-
-const accepts = (port) =>
-  new Promise((answer) => {
-    const socket = createConnection({ port, host: '127.0.0.1' });
-    socket.once('connect', () => (socket.destroy(), answer(true)));
-    socket.once('error', () => answer(false));
-  });
-
-async function until(what, ready, timeoutMs = 30_000) {
-  const deadline = Date.now() + timeoutMs;
-  while (!(await ready())) {
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await sleep(100);
-  }
-}
-
-/**
- * The test build with automation on, in a fresh home whose download folder GTK knows and whose
- * texts are English (the save dialog is found by its title). Its web requests go to a closed port,
- * so nothing leaves the machine; the application's own files come from its scheme.
- */
+/** The test build in a fresh home, with the benchmark's page script in its page. */
 async function launch() {
-  const home = mkdtempSync(join(tmpdir(), 'zintaro-pdf-bench-'));
-  mkdirSync(join(home, '.config'), { recursive: true });
-  mkdirSync(join(home, 'Downloads'));
-  writeFileSync(join(home, '.config/user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
-  const runtime = join(home, 'run');
-  mkdirSync(runtime, { mode: 0o700 });
-  const [inspectorPort, driverPort, closedPort] = [await freePort(), await freePort(), await freePort()];
-  const env = {
-    ...process.env,
-    HOME: home,
-    XDG_DATA_HOME: join(home, '.local/share'),
-    XDG_CONFIG_HOME: join(home, '.config'),
-    XDG_CACHE_HOME: join(home, '.cache'),
-    XDG_RUNTIME_DIR: runtime,
-    LC_ALL: 'C.UTF-8',
-  };
-  const host = spawn(EXECUTABLE, [], {
-    env: {
-      ...env,
-      ZINTARO_AUTOMATION: '1',
-      WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspectorPort}`,
-      ZINTARO_TEST_PROXY: `http://127.0.0.1:${closedPort}`,
-      ZINTARO_TEST_UPDATE_ENDPOINT: `http://127.0.0.1:${closedPort}/update-manifest.json`,
-    },
-    stdio: 'ignore',
-  });
-  const hostEnded = new Promise((done) => host.once('exit', done));
-  const driverProcess = spawn('WebKitWebDriver', [`--port=${driverPort}`, `--target=127.0.0.1:${inspectorPort}`], {
-    env,
-    stdio: 'ignore',
-  });
-  const stop = async () => {
-    driverProcess.kill();
-    await endStart(host, hostEnded, home);
-  };
+  const run = await launchHost(EXECUTABLE);
   try {
-    await until('the inspector server', () => accepts(inspectorPort));
-    await until('the driver', () => accepts(driverPort));
-    const executor = new Executor(new HttpClient(`http://127.0.0.1:${driverPort}`));
-    const driver = await WebDriver.createSession(executor, new Capabilities());
-    await driver.manage().setTimeouts({ script: 600_000 });
-    await until('the application', async () =>
-      driver.executeScript('return (document.getElementById("root")?.childElementCount ?? 0) > 0'),
-    );
-    await driver.executeScript(PAGE_SCRIPT);
+    await run.driver.executeScript(PAGE_SCRIPT);
     // The web process that runs the page is the largest of the host's web processes.
-    const webProcess = processTree(host.pid)
+    const webProcess = processTree(run.host.pid)
       .filter((pid) => commandOf(pid).startsWith('WebKitWebProces'))
       .sort((a, b) => statusKiB(b, 'VmRSS') - statusKiB(a, 'VmRSS'))[0];
     if (!webProcess) throw new Error('no web process found');
-    return { driver, home, webProcess, stop };
+    return { ...run, webProcess };
   } catch (error) {
-    await stop();
+    await run.stop();
     throw error;
   }
 }

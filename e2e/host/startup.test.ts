@@ -76,6 +76,24 @@ describe('the started program', () => {
     expect(digest).toBe(sha256(await readFile(join(SITE, file))));
   });
 
+  it("serves every script of the application as JavaScript, its screens' pieces and the worksheet worker too", async () => {
+    const scripts = (await readdir(join(SITE, 'assets'))).filter((name) => name.endsWith('.js'));
+    expect(scripts.some((name) => name.startsWith('renderWorker-'))).toBe(true);
+    const served = await program.run.driver.executeAsyncScript<[string, string, string][]>(
+      `const done = arguments[arguments.length - 1];
+       Promise.all(arguments[0].map(async (name) => {
+         const reply = await fetch('/assets/' + name);
+         const sum = new Uint8Array(await crypto.subtle.digest('SHA-256', await reply.arrayBuffer()));
+         return [name, reply.headers.get('content-type'), Array.from(sum, (b) => b.toString(16).padStart(2, '0')).join('')];
+       })).then(done);`,
+      scripts,
+    );
+    const expected = await Promise.all(
+      scripts.map(async (name) => [name, 'text/javascript', sha256(await readFile(join(SITE, 'assets', name)))]),
+    );
+    expect(served).toEqual(expected);
+  });
+
   it('answers its own host name only', async () => {
     const outcomes = await program.run.driver.executeAsyncScript<string[]>(
       `const done = arguments[arguments.length - 1];
