@@ -130,11 +130,13 @@ describe('worksheets in the real host', () => {
     await waitForFile(chosen);
     expect(pages(chosen)).toBe(1);
 
-    // One line per row: its numbers as one sum and the result, which adds up.
-    const lines = text(chosen)
+    // The sheet's code above the rows, then one line per row: its numbers as one sum and the result,
+    // which adds up.
+    const [code, ...lines] = text(chosen)
       .split('\n')
       .map((line) => line.replace(/\s+/g, ''))
       .filter(Boolean);
+    expect(code).toMatch(/^Хуудасныкод:[0-9A-Z]{6}$/);
     expect(lines).toHaveLength(2);
     for (const [index, line] of lines.entries()) {
       const [, number, sum, result] = /^(\d+)\)([\d+]+)=(\d+)$/.exec(line)!;
