@@ -6,7 +6,7 @@ import { NextScreensFetcher } from './NextScreensFetcher';
 // The screen is taken as settled at once.
 vi.mock('./startup/afterFirstScreen', () => ({ afterFirstScreen: (work: () => void) => work() }));
 
-const PATHS = ['/programs', '/students/add', '/history', '/exercise', '/teacher/exam', '/graduated/help', '/contact'];
+const PATHS = ['/programs', '/students', '/students/add', '/history', '/exercise', '/teacher/exam', '/graduated/help', '/contact'];
 
 /** A stand-in screen for every path; records which were read, and how they were asked for. */
 function setUp() {
@@ -28,7 +28,7 @@ test.each([
   { route: '/students', mode: 'student', read: ['/programs', '/students/add', '/history'] },
   { route: '/exercise/settings', mode: 'student', read: ['/exercise'] },
   { route: '/exercise/settings', mode: 'teacher', read: ['/exercise', '/teacher/exam'] },
-  { route: '/profile', mode: 'graduated', read: ['/history', '/contact', '/graduated/help'] },
+  { route: '/profile', mode: 'graduated', read: ['/history', '/contact', '/graduated/help', '/students'] },
   { route: '/contact', mode: 'student', read: [] },
 ] as const)('settled on $route in mode $mode, reads the code of $read', ({ route, mode, read: expected }) => {
   const { read, asked, codeNeededAt } = setUp();

@@ -15,7 +15,7 @@ const NEXT_PATHS: Readonly<Record<string, readonly string[]>> = {
   '/graduated/auth': ['/programs'],
   '/programs': ['/exercise/settings', '/profile'],
   '/exercise/settings': ['/exercise', '/teacher/exam'],
-  '/profile': ['/history', '/contact', '/graduated/help', '/graduated/notifications'],
+  '/profile': ['/history', '/contact', '/graduated/help', '/graduated/notifications', '/students'],
 };
 
 /** Screens that one mode only opens. */
