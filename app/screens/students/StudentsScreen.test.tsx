@@ -87,10 +87,11 @@ describe('StudentsScreen', () => {
     const { store } = openStudents([nomin, saran]);
     await userEvent.click(screen.getByRole('button', { name: 'Saran Bold' }));
 
+    // The sign-in waits for the programs' code, so it lands a turn after the press.
+    await waitFor(() => expect(location()).toBe('/programs PUSH'));
     expect(store.getState().user).toStrictEqual(saran);
     expect(getAccessToken()).toBe('access-st-1');
     expect(localStorage.getItem(STORAGE_KEYS.refreshToken)).toBe('refresh-st-1');
-    expect(location()).toBe('/programs PUSH');
   });
 
   test('the add tile opens the add-student screen', async () => {

@@ -1,11 +1,12 @@
 import Box from '@mui/material/Box';
-import { useState } from 'react';
+import { useContext, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useNavigate } from 'react-router-dom';
 import { usePickStudent, useRemovalRunning, useRemoveStudent } from '../../api/accounts';
 import type { StudentRecord } from '../../store';
 import { useAppSelector } from '../../store/hooks';
 import { BackButton, ConfirmDialog, HeaderBar, PageLayout } from '../../frame';
+import { ScreenCodeReady } from '../../frame/lazyScreen';
 import type { HistoryRequest } from '../history/historySubject';
 import { AddStudentTile } from './AddStudentTile';
 import { StudentCard } from './StudentCard';
@@ -16,6 +17,7 @@ export function StudentsScreen() {
   const navigate = useNavigate();
   const students = useAppSelector((state) => state.students);
   const pickStudent = usePickStudent();
+  const codeReady = useContext(ScreenCodeReady);
   const removeStudent = useRemoveStudent();
   // Nothing is picked, removed or added while a removal is on its way.
   const removalRunning = useRemovalRunning();
@@ -52,7 +54,9 @@ export function StudentsScreen() {
             key={student.id}
             student={student}
             disabled={removalRunning}
-            onPick={() => pickStudent(student)}
+            // The sign-in waits for the programs' code: made first, this screen's guard would show
+            // nothing until it is in.
+            onPick={() => void codeReady('/programs').then(() => pickStudent(student))}
             onRemove={() => {
               setToRemove(student);
               setConfirming(true);
