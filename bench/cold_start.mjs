@@ -8,8 +8,9 @@
 // else).
 // The host is the test build (make host-test), the one that takes the probe from the environment.
 //   node bench/cold_start.mjs [rounds=10]   (BENCH_HOST=<executable> measures another test build;
-//   BENCH_BEFORE=<executable> adds an earlier test build to every round, to measure a change in pairs,
-//   and BENCH_BEFORE_SITE=<its built site> shows its first script beside the present one's)
+//   BENCH_BEFORE=<executable> adds an earlier test build to every round, to measure a change in pairs
+//   (bench/build_at <commit> makes one), and BENCH_BEFORE_SITE=<its built site> shows its first
+//   script beside the present one's)
 import { spawn } from 'node:child_process';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -24,12 +25,18 @@ const floorPage = join(root, 'build/bench/floor.html');
 const reactPage = join(root, 'build/bench/react-floor.html');
 const reactScript = join(root, 'build/bench/react_floor/page.js');
 const bare = join(root, 'build/bench/bare_window');
+// BENCH_PAIR_ONLY=1 leaves the floors out: the host, the earlier build and the bare window only.
+const floors = !process.env.BENCH_PAIR_ONLY;
 const programs = {
   host: { command: process.env.BENCH_HOST ?? join(root, 'build/host-test/zintaro-math'), application: true },
   ...(process.env.BENCH_BEFORE ? { before: { command: process.env.BENCH_BEFORE, application: true } } : {}),
   bare: { command: bare },
-  floor: { command: bare, env: { BARE_START_PAGE: floorPage, BARE_SITE_DIR: site } },
-  react: { command: bare, env: { BARE_START_PAGE: reactPage, BARE_SITE_DIR: site } },
+  ...(floors
+    ? {
+        floor: { command: bare, env: { BARE_START_PAGE: floorPage, BARE_SITE_DIR: site } },
+        react: { command: bare, env: { BARE_START_PAGE: reactPage, BARE_SITE_DIR: site } },
+      }
+    : {}),
 };
 const names = Object.keys(programs);
 const rounds = Number(process.argv[2] ?? 10);
@@ -194,7 +201,7 @@ if (programs.before) {
       `memory ${median(rows.map((row) => totalMiB(row.host.memory) / totalMiB(row.before.memory))).toFixed(2)}`,
   );
 }
-console.log(
+if (floors) console.log(
   `  the floors: the same screen as a static page with no script, drawn ${ratioOf('floor').toFixed(2)}, memory ` +
     `${memoryRatio('floor').toFixed(2)}; put in by React alone, drawn ${ratioOf('react').toFixed(2)}, memory ` +
     `${memoryRatio('react').toFixed(2)}`,

@@ -108,9 +108,10 @@ function studentPresses() {
   }
   steps.push(
     ['profile', { name: child.firstName, startsWith: true }, '/profile'],
-    ['practice history', { name: en.history.title }, '/history'],
-    ['back', null, '/profile'],
     ['contact', { name: en.contact.contact }, '/contact'],
+    ['back', null, '/profile'],
+    // Last: the earlier build has no practice history, and a missing button ends its flow.
+    ['practice history', { name: en.history.title }, '/history'],
   );
   return steps;
 }
@@ -146,7 +147,8 @@ async function preparedHome(executable, state, proxy) {
 }
 
 /** One start of `executable` on `flow`: the ms of each press, in order; missing buttons end it. */
-async function runFlow(executable, name, proxy, pause) {
+async function runFlow(build, name, proxy, pause) {
+  const executable = builds[build];
   const home = await preparedHome(executable, STATES[name], proxy);
   const run = await launch(executable, { home, proxy });
   const opened = [];
@@ -167,7 +169,7 @@ async function runFlow(executable, name, proxy, pause) {
       if (button) await sleep(pause);
       const result = button ? await call('open', button, path) : await call('back', path);
       if (result.error) {
-        console.error(`  ${name}: ${result.error}`);
+        console.error(`  ${build}, ${name}: ${result.error}; the flow ends here`);
         break;
       }
       if (!button) continue;
@@ -202,7 +204,7 @@ try {
       for (const [pace, pause] of Object.entries(PACES)) {
         const column = `${build}, ${pace}`;
         for (const flow of Object.keys(FLOWS)) {
-          for (const { screen, kind, drawnMs, blank } of await runFlow(builds[build], flow, proxy, pause)) {
+          for (const { screen, kind, drawnMs, blank } of await runFlow(build, flow, proxy, pause)) {
             (samples[column][`${screen} (${kind})`] ??= []).push(drawnMs);
             if (blank) blanks[column].add(screen);
           }
