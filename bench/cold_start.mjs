@@ -10,7 +10,7 @@
 //   node bench/cold_start.mjs [rounds=10]   (BENCH_HOST=<executable> measures another test build;
 //   BENCH_BEFORE=<executable> adds an earlier test build to every round, to measure a change in pairs
 //   (bench/build_at <commit> makes one), and BENCH_BEFORE_SITE=<its built site> shows its first
-//   script beside the present one's)
+//   script beside the present one's; BENCH_HOST_SITE names the measured build's site)
 import { spawn } from 'node:child_process';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -201,11 +201,13 @@ if (programs.before) {
       `memory ${median(rows.map((row) => totalMiB(row.host.memory) / totalMiB(row.before.memory))).toFixed(2)}`,
   );
 }
-if (floors) console.log(
-  `  the floors: the same screen as a static page with no script, drawn ${ratioOf('floor').toFixed(2)}, memory ` +
-    `${memoryRatio('floor').toFixed(2)}; put in by React alone, drawn ${ratioOf('react').toFixed(2)}, memory ` +
-    `${memoryRatio('react').toFixed(2)}`,
-);
+if (floors) {
+  console.log(
+    `  the floors: the same screen as a static page with no script, drawn ${ratioOf('floor').toFixed(2)}, memory ` +
+      `${memoryRatio('floor').toFixed(2)}; put in by React alone, drawn ${ratioOf('react').toFixed(2)}, memory ` +
+      `${memoryRatio('react').toFixed(2)}`,
+  );
+}
 
 // The script the first screen waits for (the one the start page runs) against the others, read as
 // screens open.
@@ -222,6 +224,8 @@ function scriptsOf(siteDir) {
   const rest = others.reduce((sum, name) => sum + statSync(join(siteDir, 'assets', name)).size, 0);
   return `${kib(own.raw)} (${kib(own.gzip)} gzip), ${others.length} more scripts read as screens open: ${kib(rest)}`;
 }
-console.log(`\nthe first screen's own script (as small as it can be): ${scriptsOf(site)}`);
+console.log(
+  `\nthe first screen's own script (as small as it can be): ${scriptsOf(process.env.BENCH_HOST_SITE ?? site)}`,
+);
 if (process.env.BENCH_BEFORE_SITE) console.log(`  the earlier build's: ${scriptsOf(process.env.BENCH_BEFORE_SITE)}`);
 console.log(`load average ${readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ')}`);
