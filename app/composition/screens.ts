@@ -3,7 +3,10 @@
 // come as one piece: they share their form parts. Screens that use the GraphQL library's own hooks
 // come inside the client's scope, and with it the library.
 import type { ComponentType } from 'react';
+import { CHARACTERS, PAGE_BACKGROUND } from '../frame';
 import { lazyScreen } from '../frame/lazyScreen';
+import { PROGRAMS } from '../exercises/catalogue/programs';
+import { STATUS_LIGHT_PICTURES } from '../exercises/statistics/statusLight';
 
 function talkingToServer<P extends object>(load: () => Promise<ComponentType<P>>) {
   return lazyScreen(() =>
@@ -51,8 +54,15 @@ export const NotificationsScreen = talkingToServer(() =>
   import('../screens/notifications/NotificationsScreen').then((m) => m.NotificationsScreen),
 );
 
-export const StudentsScreen = lazyScreen(() => import('../screens/students/StudentsScreen').then((m) => m.StudentsScreen));
-export const ProgramScreen = lazyScreen(() => import('../exercises/catalogue/ProgramScreen').then((m) => m.ProgramScreen));
+export const StudentsScreen = lazyScreen(
+  () => import('../screens/students/StudentsScreen').then((m) => m.StudentsScreen),
+  [PAGE_BACKGROUND, ...CHARACTERS.map((character) => character.image)],
+);
+// Children's and teachers' cards: a graduate's pictures are decoded when first drawn.
+export const ProgramScreen = lazyScreen(
+  () => import('../exercises/catalogue/ProgramScreen').then((m) => m.ProgramScreen),
+  [PAGE_BACKGROUND, ...PROGRAMS.map((program) => program.img), ...STATUS_LIGHT_PICTURES],
+);
 export const ExerciseSettingsScreen = lazyScreen(() =>
   import('../exercises/settings/ExerciseSettingsScreen').then((m) => m.ExerciseSettingsScreen),
 );

@@ -4,10 +4,13 @@ import { canvasPlacement, measurePageFit, roomClassName } from './pageFit';
 import { CANVAS_MIN_HEIGHT, CANVAS_MIN_WIDTH, type ScaleResult } from './scaleToFit';
 import './PageLayout.css';
 
+/** The picture behind a page that names neither a picture nor a colour of its own. */
+export const PAGE_BACKGROUND = '/images/bg.png';
+
 export interface PageLayoutProps {
   header: ReactNode;
   children?: ReactNode;
-  /** Picture address drawn behind the page; "/images/bg.png" when neither this nor a colour is given. */
+  /** Picture address drawn behind the page; PAGE_BACKGROUND when neither this nor a colour is given. */
   backgroundImage?: string;
   /** A colour (or palette path such as "bg.main") that replaces the picture. */
   backgroundColor?: string;
@@ -45,7 +48,7 @@ export function PageLayout({ header, children, backgroundImage, backgroundColor,
 
   const background: CSSProperties = backgroundColor
     ? { backgroundColor: paletteColour(palette, backgroundColor) }
-    : { backgroundImage: `url("${backgroundImage ?? '/images/bg.png'}")` };
+    : { backgroundImage: `url("${backgroundImage ?? PAGE_BACKGROUND}")` };
 
   const pageClass = backgroundColor ? 'page-layout' : 'page-layout page-layout--picture';
   // The same elements either way, so that switching keeps what the children hold.

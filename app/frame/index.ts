@@ -8,7 +8,7 @@ export { Icon, type IconDefinition } from './Icon';
 export { LoadingOverlay } from './LoadingOverlay';
 export { MessageDialog, type LocalMessageProps, type MessageDialogProps } from './MessageDialog';
 export { ModeThemeProvider } from './ModeThemeProvider';
-export { PageLayout, type PageLayoutProps } from './PageLayout';
+export { PAGE_BACKGROUND, PageLayout, type PageLayoutProps } from './PageLayout';
 export { PlainButton, type PlainButtonProps } from './PlainButton';
 export { PrimaryButton, type PrimaryButtonProps } from './PrimaryButton';
 export { ScreenErrorBoundary } from './ScreenErrorBoundary';

@@ -100,3 +100,23 @@ test('offline, nothing is read ahead: the page would keep the failed read', asyn
   await Screen.load();
   expect(Screen.loaded).toBe(true);
 });
+
+test("reading ahead also decodes the screen's pictures, each once, beside the page's thread", () => {
+  const decode = vi.fn(function (this: HTMLImageElement) {
+    return this.src.endsWith('/broken.png') ? Promise.reject(new Error('cannot decode')) : Promise.resolve();
+  });
+  // jsdom's pictures have no decode of their own.
+  Object.defineProperty(HTMLImageElement.prototype, 'decode', { value: decode, configurable: true });
+  try {
+    const { load } = heldLoad();
+    const Screen = lazyScreen(load, ['/images/first.png', '/images/broken.png']);
+    Screen.readAhead();
+    Screen.readAhead();
+    expect(decode.mock.contexts.map((picture) => new URL((picture as HTMLImageElement).src).pathname)).toEqual([
+      '/images/first.png',
+      '/images/broken.png',
+    ]);
+  } finally {
+    Reflect.deleteProperty(HTMLImageElement.prototype, 'decode');
+  }
+});

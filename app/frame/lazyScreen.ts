@@ -8,8 +8,9 @@ export interface LazyScreen<P extends object = object> extends FunctionComponent
   /** Whether the code is in and drawing the screen waits for nothing. */
   readonly loaded: boolean;
   /**
-   * Reads the code ahead of need, unless the page is offline: in a browser an offline read fails,
-   * and the page keeps that failure for the screen's script and every script it shares.
+   * Reads the code ahead of need and decodes the pictures the screen draws, unless the page is
+   * offline: in a browser an offline read fails, and the page keeps that failure for the screen's
+   * script and every script it shares.
    */
   readAhead(): void;
 }
@@ -38,13 +39,35 @@ export function codeNeededBy(type: unknown, state: RootState): readonly LazyScre
   return isDrawnFromPieces(type) ? type.codeNeeded(state) : [];
 }
 
+// Pictures decoded ahead, held so that the page keeps their decoded frames until they are drawn.
+const decodedAhead = new Map<string, HTMLImageElement>();
+
 /**
- * `load` gives the screen's component. Drawn before its code is in, the screen suspends; once the
- * code is in it draws at once, as any other component, with no frame lost to the wait. A failed
- * load throws a ScreenCodeMissing to the nearest error boundary from then on: the page keeps a
- * module it could not read as failed, so only loading the page again can read it.
+ * Decodes pictures beside the page's thread. The first drawing of a picture otherwise decodes it
+ * while painting: a screen of program cards took 70 ms longer to open the first time.
  */
-export function lazyScreen<P extends object>(load: () => Promise<ComponentType<P>>): LazyScreen<P> {
+function decodeAhead(addresses: readonly string[]) {
+  for (const address of addresses) {
+    if (decodedAhead.has(address)) continue;
+    const picture = new Image();
+    picture.src = address;
+    decodedAhead.set(address, picture);
+    // A picture that cannot be decoded is drawn (or not) as it would have been anyway.
+    picture.decode?.().catch(() => undefined);
+  }
+}
+
+/**
+ * `load` gives the screen's component; `pictures` are those it draws whoever opens it, decoded
+ * when it is read ahead. Drawn before its code is in, the screen suspends; once the code is in it
+ * draws at once, as any other component, with no frame lost to the wait. A failed load throws a
+ * ScreenCodeMissing to the nearest error boundary from then on: the page keeps a module it could
+ * not read as failed, so only loading the page again can read it.
+ */
+export function lazyScreen<P extends object>(
+  load: () => Promise<ComponentType<P>>,
+  pictures: readonly string[] = [],
+): LazyScreen<P> {
   let component: ComponentType<P> | undefined;
   let loading: Promise<ComponentType<P>> | undefined;
   const start = () => {
@@ -61,7 +84,13 @@ export function lazyScreen<P extends object>(load: () => Promise<ComponentType<P
   return Object.defineProperties(Screen, {
     load: { value: loadScreen },
     loaded: { get: () => component !== undefined },
-    readAhead: { value: () => void (navigator.onLine && loadScreen()) },
+    readAhead: {
+      value: () => {
+        if (!navigator.onLine) return;
+        void loadScreen();
+        decodeAhead(pictures);
+      },
+    },
   }) as LazyScreen<P>;
 }
 

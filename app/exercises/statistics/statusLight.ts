@@ -15,7 +15,15 @@ export function practisedMinutes(
   return entry === undefined ? null : entryMinutes(entry);
 }
 
+/** The light's pictures: none today, some, the daily goal met. */
+export const STATUS_LIGHT_PICTURES = [
+  '/images/programStatRed.png',
+  '/images/programStatYellow.png',
+  '/images/programStatGreen.png',
+] as const;
+
 export function statusLightPicture(minutes: number | null): string {
-  if (minutes === null) return '/images/programStatRed.png';
-  return minutes < DAILY_GOAL_MINUTES ? '/images/programStatYellow.png' : '/images/programStatGreen.png';
+  const [none, some, goalMet] = STATUS_LIGHT_PICTURES;
+  if (minutes === null) return none;
+  return minutes < DAILY_GOAL_MINUTES ? some : goalMet;
 }
