@@ -111,7 +111,7 @@ export function startScreen(): Plugin {
           return `<style>${rules}</style>`;
         });
         // The application's script is fetched (and parsed) while the page draws; the start script
-        // runs it once the drawing is laid out.
+        // runs it once the drawing is on the display.
         const preload = `<link rel="modulepreload" crossorigin href="${application[1]}" />`;
         return withStyles
           .replace(/\n(\s*)<\/head>/, (_, indent: string) => `\n${indent}  ${preload}\n${indent}</head>`)

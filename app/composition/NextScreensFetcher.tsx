@@ -46,7 +46,7 @@ export function NextScreensFetcher({ codeNeededAt }: NextScreensFetcherProps) {
       if (!shown) return;
       const state = store.getState();
       for (const path of nextPaths(pathname, state.general.mode)) {
-        for (const screen of codeNeededAt(path, state, { throughGuards: true })) screen.readAhead();
+        for (const screen of codeNeededAt(path, state, { throughGuards: true })) screen.readAhead(state);
       }
     });
     return () => {

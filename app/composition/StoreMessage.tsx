@@ -1,5 +1,7 @@
 import { Suspense, useEffect, useState } from 'react';
+import { useStore } from 'react-redux';
 import { lazyScreen } from '../frame/lazyScreen';
+import type { AppStore } from '../store';
 import { useAppSelector } from '../store/hooks';
 import { afterFirstScreen } from './startup/afterFirstScreen';
 
@@ -16,7 +18,8 @@ export function StoreMessage() {
   const [needed, setNeeded] = useState(open);
   const [codeRead, setCodeRead] = useState(StoreMessageDialog.loaded);
   if (open && !needed) setNeeded(true);
-  useEffect(() => afterFirstScreen(() => StoreMessageDialog.readAhead()), []);
+  const store = useStore() as AppStore;
+  useEffect(() => afterFirstScreen(() => StoreMessageDialog.readAhead(store.getState())), [store]);
   useEffect(() => {
     if (needed && !codeRead) void StoreMessageDialog.load().then(() => setCodeRead(true));
   }, [needed, codeRead]);

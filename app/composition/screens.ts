@@ -5,8 +5,7 @@
 import type { ComponentType } from 'react';
 import { CHARACTERS, PAGE_BACKGROUND } from '../frame';
 import { lazyScreen } from '../frame/lazyScreen';
-import { PROGRAMS } from '../exercises/catalogue/programs';
-import { STATUS_LIGHT_PICTURES } from '../exercises/statistics/statusLight';
+import { programScreenPictures } from '../exercises/catalogue/programs';
 
 function talkingToServer<P extends object>(load: () => Promise<ComponentType<P>>) {
   return lazyScreen(() =>
@@ -56,12 +55,11 @@ export const NotificationsScreen = talkingToServer(() =>
 
 export const StudentsScreen = lazyScreen(
   () => import('../screens/students/StudentsScreen').then((m) => m.StudentsScreen),
-  [PAGE_BACKGROUND, ...CHARACTERS.map((character) => character.image)],
+  () => [PAGE_BACKGROUND, ...CHARACTERS.map((character) => character.image)],
 );
-// Children's and teachers' cards: a graduate's pictures are decoded when first drawn.
 export const ProgramScreen = lazyScreen(
   () => import('../exercises/catalogue/ProgramScreen').then((m) => m.ProgramScreen),
-  [PAGE_BACKGROUND, ...PROGRAMS.map((program) => program.img), ...STATUS_LIGHT_PICTURES],
+  (state) => [PAGE_BACKGROUND, ...programScreenPictures(state.general.mode)],
 );
 export const ExerciseSettingsScreen = lazyScreen(() =>
   import('../exercises/settings/ExerciseSettingsScreen').then((m) => m.ExerciseSettingsScreen),

@@ -2,8 +2,12 @@ import { act, screen } from '@testing-library/react';
 import { Suspense } from 'react';
 import mn from '../i18n/catalogues/mn-mn.json';
 import { renderWithProviders } from '../test/render';
+import { rootReducer } from '../store/rootReducer';
 import { lazyScreen } from './lazyScreen';
 import { ScreenErrorBoundary } from './ScreenErrorBoundary';
+
+// Any state: the pictures of these screens do not depend on it.
+const state = { ...rootReducer(undefined, { type: 'test/start' }), _persist: { version: -1, rehydrated: true } };
 
 /** A load the test settles by hand. */
 function heldLoad() {
@@ -93,9 +97,9 @@ test('offline, nothing is read ahead: the page would keep the failed read', asyn
   const { load, calls } = heldLoad();
   const Screen = lazyScreen(load);
   vi.spyOn(navigator, 'onLine', 'get').mockReturnValueOnce(false);
-  Screen.readAhead();
+  Screen.readAhead(state);
   expect(load).not.toHaveBeenCalled();
-  Screen.readAhead();
+  Screen.readAhead(state);
   calls[0].resolve();
   await Screen.load();
   expect(Screen.loaded).toBe(true);
@@ -109,9 +113,9 @@ test("reading ahead also decodes the screen's pictures, each once, beside the pa
   Object.defineProperty(HTMLImageElement.prototype, 'decode', { value: decode, configurable: true });
   try {
     const { load } = heldLoad();
-    const Screen = lazyScreen(load, ['/images/first.png', '/images/broken.png']);
-    Screen.readAhead();
-    Screen.readAhead();
+    const Screen = lazyScreen(load, () => ['/images/first.png', '/images/broken.png']);
+    Screen.readAhead(state);
+    Screen.readAhead(state);
     expect(decode.mock.contexts.map((picture) => new URL((picture as HTMLImageElement).src).pathname)).toEqual([
       '/images/first.png',
       '/images/broken.png',

@@ -8,11 +8,11 @@ export interface LazyScreen<P extends object = object> extends FunctionComponent
   /** Whether the code is in and drawing the screen waits for nothing. */
   readonly loaded: boolean;
   /**
-   * Reads the code ahead of need and decodes the pictures the screen draws, unless the page is
-   * offline: in a browser an offline read fails, and the page keeps that failure for the screen's
-   * script and every script it shares.
+   * Reads the code ahead of need and decodes the pictures the screen draws in `state`, unless the
+   * page is offline: in a browser an offline read fails, and the page keeps that failure for the
+   * screen's script and every script it shares.
    */
-  readAhead(): void;
+  readAhead(state: RootState): void;
 }
 
 /** The screen's code could not be read: the page is older or newer than the program's files. */
@@ -39,7 +39,7 @@ export function codeNeededBy(type: unknown, state: RootState): readonly LazyScre
   return isDrawnFromPieces(type) ? type.codeNeeded(state) : [];
 }
 
-// Pictures decoded ahead, held so that the page keeps their decoded frames until they are drawn.
+// Pictures decoded ahead, held so that the page keeps their decoded frames for when they are drawn.
 const decodedAhead = new Map<string, HTMLImageElement>();
 
 /**
@@ -58,15 +58,15 @@ function decodeAhead(addresses: readonly string[]) {
 }
 
 /**
- * `load` gives the screen's component; `pictures` are those it draws whoever opens it, decoded
- * when it is read ahead. Drawn before its code is in, the screen suspends; once the code is in it
+ * `load` gives the screen's component; `pictures` are those it draws in a state, decoded when it is
+ * read ahead. Drawn before its code is in, the screen suspends; once the code is in it
  * draws at once, as any other component, with no frame lost to the wait. A failed load throws a
  * ScreenCodeMissing to the nearest error boundary from then on: the page keeps a module it could
  * not read as failed, so only loading the page again can read it.
  */
 export function lazyScreen<P extends object>(
   load: () => Promise<ComponentType<P>>,
-  pictures: readonly string[] = [],
+  pictures: (state: RootState) => readonly string[] = () => [],
 ): LazyScreen<P> {
   let component: ComponentType<P> | undefined;
   let loading: Promise<ComponentType<P>> | undefined;
@@ -85,10 +85,10 @@ export function lazyScreen<P extends object>(
     load: { value: loadScreen },
     loaded: { get: () => component !== undefined },
     readAhead: {
-      value: () => {
+      value: (state: RootState) => {
         if (!navigator.onLine) return;
         void loadScreen();
-        decodeAhead(pictures);
+        decodeAhead(pictures(state));
       },
     },
   }) as LazyScreen<P>;

@@ -1,5 +1,5 @@
 import type { Mode, SpentTimeState } from '../../store';
-import { PROGRAMS, programPicture, programsForMode } from './programs';
+import { PROGRAMS, programPicture, programScreenPictures, programsForMode } from './programs';
 import { localDateKey, practisedMinutes, statusLightPicture } from './statusLight';
 
 describe('programs offered per mode', () => {
@@ -17,6 +17,20 @@ describe('programs offered per mode', () => {
     const programs = programsForMode(mode);
     expect(programs.map((program) => program.programKey)).toEqual(keys);
     expect(programPicture(programs[0], mode)).toBe(firstPicture);
+  });
+
+  test.each<{ mode: Mode; cards: string; lights: number }>([
+    { mode: 'student', cards: 'program1.png', lights: 3 },
+    { mode: 'teacher', cards: 'program1.png', lights: 0 },
+    { mode: 'graduated', cards: 'program1g.png', lights: 0 },
+  ])("$mode: the programs screen's pictures are its own cards and $lights lights", ({ mode, cards, lights }) => {
+    const pictures = programScreenPictures(mode);
+    expect(pictures.slice(0, programsForMode(mode).length)).toEqual(
+      programsForMode(mode).map((program) => programPicture(program, mode)),
+    );
+    expect(pictures[0]).toBe(`/images/${cards}`);
+    expect(pictures.filter((picture) => picture.includes('programStat'))).toHaveLength(lights);
+    expect(pictures).toHaveLength(programsForMode(mode).length + lights);
   });
 
   test('each program opens on its first exercise', () => {

@@ -1,4 +1,5 @@
 import type { Mode, ProgramEntry } from '../../store';
+import { STATUS_LIGHT_PICTURES } from '../statistics/statusLight';
 
 /** The six practice programs, in the order their cards are shown. */
 export const PROGRAMS: readonly ProgramEntry[] = [
@@ -59,4 +60,10 @@ export function programsForMode(mode: Mode): ProgramEntry[] {
 
 export function programPicture(program: ProgramEntry, mode: Mode): string {
   return mode === 'graduated' ? program.imgGraduated : program.img;
+}
+
+/** The pictures the programs screen draws in `mode`: its cards, and a child's cards' lights. */
+export function programScreenPictures(mode: Mode): string[] {
+  const cards = programsForMode(mode).map((program) => programPicture(program, mode));
+  return mode === 'student' ? [...cards, ...STATUS_LIGHT_PICTURES] : cards;
 }
