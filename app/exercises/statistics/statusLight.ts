@@ -1,5 +1,8 @@
 // The light on a program card: whether the signed-in child has practised the program today.
-import { entryMinutes, type ProgramKey, type SpentTimeState } from '../../store';
+// The store's own modules, not its entry: the worksheet browser test reads the catalogue in Node,
+// where the entry's persistence layer does not load.
+import { entryMinutes, type SpentTimeState } from '../../store/spentTime';
+import type { ProgramKey } from '../../store/types';
 
 /** The daily goal: the light turns green from this many minutes. */
 export const DAILY_GOAL_MINUTES = 30;
