@@ -40,18 +40,15 @@ export interface NextScreensFetcherProps {
 export function NextScreensFetcher({ codeNeededAt }: NextScreensFetcherProps) {
   const { pathname } = useLocation();
   const store = useStore() as AppStore;
-  useEffect(() => {
-    let shown = true;
-    afterFirstScreen(() => {
-      if (!shown) return;
-      const state = store.getState();
-      for (const path of nextPaths(pathname, state.general.mode)) {
-        for (const screen of codeNeededAt(path, state, { throughGuards: true })) screen.readAhead(state);
-      }
-    });
-    return () => {
-      shown = false;
-    };
-  }, [pathname, store, codeNeededAt]);
+  useEffect(
+    () =>
+      afterFirstScreen(() => {
+        const state = store.getState();
+        for (const path of nextPaths(pathname, state.general.mode)) {
+          for (const screen of codeNeededAt(path, state, { throughGuards: true })) screen.readAhead(state);
+        }
+      }),
+    [pathname, store, codeNeededAt],
+  );
   return null;
 }
