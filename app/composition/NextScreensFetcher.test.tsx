@@ -4,7 +4,12 @@ import { renderWithProviders } from '../test/render';
 import { NextScreensFetcher } from './NextScreensFetcher';
 
 // The screen is taken as settled at once.
-vi.mock('./startup/afterFirstScreen', () => ({ afterFirstScreen: (work: () => void) => work() }));
+vi.mock('./startup/afterFirstScreen', () => ({
+  afterFirstScreen: (work: () => void) => {
+    work();
+    return () => undefined;
+  },
+}));
 
 const PATHS = ['/programs', '/students', '/students/add', '/history', '/exercise', '/teacher/exam', '/graduated/help', '/contact'];
 

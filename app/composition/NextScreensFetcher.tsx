@@ -1,9 +1,11 @@
 import { useEffect } from 'react';
+import { useTranslation } from 'react-i18next';
 import { useStore } from 'react-redux';
 import { useLocation } from 'react-router-dom';
 import type { LazyScreen } from '../frame/lazyScreen';
 import type { AppStore, Mode, RootState } from '../store';
 import { afterFirstScreen } from './startup/afterFirstScreen';
+import { rehearseScreen, type Rehearsal } from './startup/rehearseScreen';
 
 /** Where a user most likely goes next from each screen: their code is fetched ahead. */
 const NEXT_PATHS: Readonly<Record<string, readonly string[]>> = {
@@ -30,25 +32,34 @@ const nextPaths = (path: string, mode: Mode) =>
 
 export interface NextScreensFetcherProps {
   codeNeededAt: (path: string, state: RootState, options: { throughGuards: boolean }) => readonly LazyScreen[];
+  /** Screens whose first drawing is slow: drawn ahead, once, from the screen before them. */
+  rehearsals?: readonly Rehearsal[];
 }
 
 /**
  * Once a screen is on the display and has settled, reads the code of the screens likely to be
  * opened from it, so that opening them waits for nothing; the guards are passed by, since the
- * next screen is opened in a later state (after a sign-in, say).
+ * next screen is opened in a later state (after a sign-in, say). Then the rehearsals from here.
  */
-export function NextScreensFetcher({ codeNeededAt }: NextScreensFetcherProps) {
+export function NextScreensFetcher({ codeNeededAt, rehearsals = [] }: NextScreensFetcherProps) {
   const { pathname } = useLocation();
   const store = useStore() as AppStore;
-  useEffect(
-    () =>
-      afterFirstScreen(() => {
-        const state = store.getState();
-        for (const path of nextPaths(pathname, state.general.mode)) {
-          for (const screen of codeNeededAt(path, state, { throughGuards: true })) screen.readAhead(state);
-        }
-      }),
-    [pathname, store, codeNeededAt],
-  );
+  const { i18n } = useTranslation();
+  useEffect(() => {
+    const left = new AbortController();
+    const cancel = afterFirstScreen(() => {
+      const state = store.getState();
+      for (const path of nextPaths(pathname, state.general.mode)) {
+        for (const screen of codeNeededAt(path, state, { throughGuards: true })) screen.readAhead(state);
+      }
+      for (const rehearsal of rehearsals) {
+        if (rehearsal.from === pathname) void rehearseScreen(rehearsal, state, i18n, left.signal);
+      }
+    });
+    return () => {
+      left.abort();
+      cancel();
+    };
+  }, [pathname, store, codeNeededAt, rehearsals, i18n]);
   return null;
 }

@@ -1,5 +1,6 @@
 import { isValidElement, Suspense } from 'react';
 import { createRoutesFromElements, matchRoutes, Route, Routes, useLocation } from 'react-router-dom';
+import { programOpened, programsForMode } from '../exercises/catalogue/programs';
 import { ExerciseRunScreen } from '../exercises/run/ExerciseRunScreen';
 import { codeNeededBy, type LazyScreen } from '../frame/lazyScreen';
 import { ScreenErrorBoundary } from '../frame/ScreenErrorBoundary';
@@ -31,6 +32,7 @@ import {
   WorksheetScreen,
 } from './screens';
 import { DeepLinkListener } from './startup/DeepLinkListener';
+import type { Rehearsal } from './startup/rehearseScreen';
 import { StoreMessage } from './StoreMessage';
 import { WaitForScreenCode } from './startup/WaitForScreenCode';
 
@@ -82,6 +84,21 @@ const routeTree = (
   </>
 );
 
+/**
+ * Screens whose first drawing outlasted a user's wait on a two-core machine (100 ms), drawn ahead
+ * once (see rehearseScreen). Program settings: its drop-downs' and inputs' code, style rules and
+ * first layout made it 180-200 ms the first time, 75 ms after; the worksheets, 100-110 ms.
+ */
+const REHEARSALS: readonly Rehearsal[] = [
+  {
+    from: '/programs',
+    path: '/exercise/settings',
+    screen: ExerciseSettingsScreen,
+    leaving: (state) => programOpened(programsForMode(state.general.mode)[0]),
+  },
+  { from: '/exercise/settings', path: '/teacher/exam', screen: WorksheetScreen, leaving: () => [], mode: 'teacher' },
+];
+
 const routeObjects = createRoutesFromElements(routeTree);
 
 /** A guard route's element: whether it shows the routes below it in `state`. */
@@ -129,7 +146,7 @@ export function AppRoutes() {
         <StoreMessage />
       </ScreenErrorBoundary>
       <DeepLinkListener />
-      <NextScreensFetcher codeNeededAt={codeNeededAt} />
+      <NextScreensFetcher codeNeededAt={codeNeededAt} rehearsals={REHEARSALS} />
     </WaitForScreenCode>
   );
 }

@@ -1,4 +1,4 @@
-export { makeStore, type AppDispatch, type AppStore, type RootState } from './makeStore';
+export { makeStore, NO_STORAGE, type AppDispatch, type AppStore, type RootState } from './makeStore';
 export { useAppDispatch, useAppSelector } from './hooks';
 export { STORAGE_KEYS } from './storageKeys';
 export { allDigitsSelected } from './digits';

@@ -18,6 +18,13 @@ import { rootReducer, type SlicesState } from './rootReducer';
 
 export type RootState = SlicesState & PersistPartial;
 
+/** A storage that keeps nothing: a store made with it starts from its given state and is forgotten with it. */
+export const NO_STORAGE: Storage = {
+  getItem: () => Promise.resolve(null),
+  setItem: () => Promise.resolve(),
+  removeItem: () => Promise.resolve(),
+};
+
 /**
  * Creates the store and starts restoring it at once; nothing waits for the restore. The storage
  * defaults to local storage, which is tested once here and replaced by a no-op storage (the store

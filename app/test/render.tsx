@@ -3,10 +3,9 @@ import type { ReactElement } from 'react';
 import { I18nextProvider } from 'react-i18next';
 import { Provider } from 'react-redux';
 import { MemoryRouter } from 'react-router-dom';
-import type { Storage } from 'redux-persist';
 import { initI18n } from '../i18n';
 import { ModeThemeProvider } from '../frame';
-import { makeStore, STORAGE_KEYS, type RootState } from '../store';
+import { makeStore, NO_STORAGE, STORAGE_KEYS, type RootState } from '../store';
 
 export interface RenderOptions {
   preloadedState?: Partial<RootState>;
@@ -14,16 +13,11 @@ export interface RenderOptions {
   route?: string;
 }
 
-// Tests start from their preloaded state only: nothing is restored from or saved to local storage.
-const emptyStorage: Storage = {
-  getItem: async () => null,
-  setItem: async () => undefined,
-  removeItem: async () => undefined,
-};
 
 /** Renders `ui` with its own store, the translations, the theme of the mode and a memory router. */
 export function renderWithProviders(ui: ReactElement, { preloadedState, route = '/' }: RenderOptions = {}) {
-  const { store } = makeStore(preloadedState, emptyStorage);
+  // Tests start from their preloaded state only: nothing is restored from or saved to local storage.
+  const { store } = makeStore(preloadedState, NO_STORAGE);
   // The start language comes from storage, as at a real start; no test inherits another's choice.
   const language = preloadedState?.general?.language;
   if (language) localStorage.setItem(STORAGE_KEYS.language, language);

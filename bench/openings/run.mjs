@@ -7,6 +7,7 @@
 // pressing at once, before the application can read anything ahead. With BENCH_BEFORE (an earlier
 // test build) the same rounds run in turns with it, for the openings both have.
 //   node bench/openings/run.mjs [rounds=5]   (needs DISPLAY and build/host-test)
+// BENCH_FLOWS=teacher,graduate runs those starts only.
 import { readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { join, resolve } from 'node:path';
@@ -189,6 +190,8 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
+const flows = process.env.BENCH_FLOWS?.split(',') ?? Object.keys(FLOWS);
+for (const flow of flows) if (!FLOWS[flow]) throw new Error(`no start named ${flow}: ${Object.keys(FLOWS).join(', ')}`);
 const centre = await startCentre();
 const proxy = `http://127.0.0.1:${centre.address().port}`;
 // samples[column][`${screen} (${kind})`]: the ms of each round, a column for each build and pace;
@@ -203,7 +206,7 @@ try {
     for (const build of order) {
       for (const [pace, pause] of Object.entries(PACES)) {
         const column = `${build}, ${pace}`;
-        for (const flow of Object.keys(FLOWS)) {
+        for (const flow of flows) {
           for (const { screen, kind, drawnMs, blank } of await runFlow(build, flow, proxy, pause)) {
             (samples[column][`${screen} (${kind})`] ??= []).push(drawnMs);
             if (blank) blanks[column].add(screen);

@@ -5,10 +5,10 @@ import { useNavigate } from 'react-router-dom';
 import { useSwitchStudent, useTokenCheck } from '../../api/accounts';
 import type { TranslationKey } from '../../i18n';
 import { BackButton, HeaderBar, PageLayout, UserBadge } from '../../frame';
-import { changeExercise, changeProgram, changeUser, type ProgramEntry } from '../../store';
+import { changeUser, type ProgramEntry } from '../../store';
 import { useAppDispatch, useAppSelector } from '../../store/hooks';
 import { ProgramCard } from './ProgramCard';
-import { programPicture, programsForMode } from './programs';
+import { programOpened, programPicture, programsForMode } from './programs';
 import { localDateKey, practisedMinutes, statusLightPicture } from './statusLight';
 
 /** "/programs": one card per program offered in the mode; a card opens its settings. */
@@ -33,8 +33,7 @@ export function ProgramScreen() {
   useTokenCheck();
 
   const open = (program: ProgramEntry) => {
-    dispatch(changeProgram(program));
-    dispatch(changeExercise(program.exercises[0]));
+    for (const action of programOpened(program)) dispatch(action);
     navigate('/exercise/settings');
   };
 

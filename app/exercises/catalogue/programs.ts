@@ -1,4 +1,5 @@
 import type { Mode, ProgramEntry } from '../../store';
+import { changeExercise, changeProgram } from '../../store/general';
 import { STATUS_LIGHT_PICTURES } from '../statistics/statusLight';
 
 /** The six practice programs, in the order their cards are shown. */
@@ -66,4 +67,9 @@ export function programPicture(program: ProgramEntry, mode: Mode): string {
 export function programScreenPictures(mode: Mode): string[] {
   const cards = programsForMode(mode).map((program) => programPicture(program, mode));
   return mode === 'student' ? [...cards, ...STATUS_LIGHT_PICTURES] : cards;
+}
+
+/** What opening `program` does to the state: it becomes the chosen one, with its first exercise. */
+export function programOpened(program: ProgramEntry) {
+  return [changeProgram(program), changeExercise(program.exercises[0])];
 }
