@@ -191,7 +191,9 @@ const median = (values) => {
 };
 
 const flows = process.env.BENCH_FLOWS?.split(',') ?? Object.keys(FLOWS);
-for (const flow of flows) if (!FLOWS[flow]) throw new Error(`no start named ${flow}: ${Object.keys(FLOWS).join(', ')}`);
+for (const flow of flows) {
+  if (!FLOWS[flow]) throw new Error(`no start named ${flow}: ${Object.keys(FLOWS).join(', ')}`);
+}
 const centre = await startCentre();
 const proxy = `http://127.0.0.1:${centre.address().port}`;
 // samples[column][`${screen} (${kind})`]: the ms of each round, a column for each build and pace;
