@@ -2,6 +2,7 @@ import type { LazyScreen } from '../frame/lazyScreen';
 import type { Mode } from '../store';
 import { renderWithProviders } from '../test/render';
 import { NextScreensFetcher } from './NextScreensFetcher';
+import type { Rehearsal } from './startup/rehearseScreen';
 
 // The screen is taken as settled at once.
 vi.mock('./startup/afterFirstScreen', () => ({
@@ -10,6 +11,11 @@ vi.mock('./startup/afterFirstScreen', () => ({
     return () => undefined;
   },
 }));
+const rehearsed = vi.hoisted(() => [] as string[]);
+vi.mock('./startup/rehearseScreen', () => ({
+  rehearseScreen: (rehearsal: Rehearsal) => void rehearsed.push(rehearsal.path),
+}));
+const REHEARSALS = ['/exercise/settings', '/teacher/exam'].map((path) => ({ path }) as Rehearsal);
 
 const PATHS = ['/programs', '/students', '/students/add', '/history', '/exercise', '/teacher/exam', '/graduated/help', '/contact'];
 
@@ -30,19 +36,26 @@ function setUp() {
 const general = (mode: Mode) => ({ exercise: null, program: null, sound: false, language: 'mn-mn', mode }) as const;
 
 test.each([
-  { route: '/students', mode: 'student', read: ['/programs', '/students/add', '/history'] },
-  { route: '/exercise/settings', mode: 'student', read: ['/exercise'] },
-  { route: '/exercise/settings', mode: 'teacher', read: ['/exercise', '/teacher/exam'] },
-  { route: '/profile', mode: 'graduated', read: ['/history', '/contact', '/graduated/help', '/students'] },
-  { route: '/contact', mode: 'student', read: [] },
-] as const)('settled on $route in mode $mode, reads the code of $read', ({ route, mode, read: expected }) => {
-  const { read, asked, codeNeededAt } = setUp();
-  renderWithProviders(<NextScreensFetcher codeNeededAt={codeNeededAt} />, {
-    route,
-    preloadedState: { general: general(mode) },
-  });
-  expect(read).toEqual(expected);
-  // The next screen opens in a later state (signed in, say): its guards do not stop the reading.
-  expect(asked.every((options) => options.throughGuards)).toBe(true);
-});
+  { route: '/students', mode: 'student', read: ['/programs', '/students/add', '/history'], drawn: [] },
+  { route: '/programs', mode: 'teacher', read: [], drawn: ['/exercise/settings'] },
+  { route: '/exercise/settings', mode: 'student', read: ['/exercise'], drawn: [] },
+  { route: '/exercise/settings', mode: 'teacher', read: ['/exercise', '/teacher/exam'], drawn: ['/teacher/exam'] },
+  { route: '/profile', mode: 'graduated', read: ['/history', '/contact', '/graduated/help', '/students'], drawn: [] },
+  { route: '/contact', mode: 'student', read: [], drawn: [] },
+] as const)(
+  'settled on $route in mode $mode, reads the code of $read, draws $drawn ahead',
+  ({ route, mode, read: expected, drawn }) => {
+    const { read, asked, codeNeededAt } = setUp();
+    rehearsed.length = 0;
+    renderWithProviders(<NextScreensFetcher codeNeededAt={codeNeededAt} rehearsals={REHEARSALS} />, {
+      route,
+      preloadedState: { general: general(mode) },
+    });
+    expect(read).toEqual(expected);
+    // Only screens likely next, in a mode that opens them (the worksheets: a teacher's).
+    expect(rehearsed).toEqual(drawn);
+    // The next screen opens in a later state (signed in, say): its guards do not stop the reading.
+    expect(asked.every((options) => options.throughGuards)).toBe(true);
+  },
+);
 

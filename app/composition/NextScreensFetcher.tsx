@@ -32,16 +32,17 @@ const nextPaths = (path: string, mode: Mode) =>
 
 export interface NextScreensFetcherProps {
   codeNeededAt: (path: string, state: RootState, options: { throughGuards: boolean }) => readonly LazyScreen[];
-  /** Screens whose first drawing is slow: drawn ahead, once, from the screen before them. */
-  rehearsals?: readonly Rehearsal[];
+  /** Screens whose first drawing is slow: drawn ahead, once, where they are likely next. */
+  rehearsals: readonly Rehearsal[];
 }
 
 /**
  * Once a screen is on the display and has settled, reads the code of the screens likely to be
  * opened from it, so that opening them waits for nothing; the guards are passed by, since the
- * next screen is opened in a later state (after a sign-in, say). Then the rehearsals from here.
+ * next screen is opened in a later state (after a sign-in, say). Then those of them that are
+ * rehearsed are drawn ahead.
  */
-export function NextScreensFetcher({ codeNeededAt, rehearsals = [] }: NextScreensFetcherProps) {
+export function NextScreensFetcher({ codeNeededAt, rehearsals }: NextScreensFetcherProps) {
   const { pathname } = useLocation();
   const store = useStore() as AppStore;
   const { i18n } = useTranslation();
@@ -49,11 +50,12 @@ export function NextScreensFetcher({ codeNeededAt, rehearsals = [] }: NextScreen
     const left = new AbortController();
     const cancel = afterFirstScreen(() => {
       const state = store.getState();
-      for (const path of nextPaths(pathname, state.general.mode)) {
+      const next = nextPaths(pathname, state.general.mode);
+      for (const path of next) {
         for (const screen of codeNeededAt(path, state, { throughGuards: true })) screen.readAhead(state);
       }
       for (const rehearsal of rehearsals) {
-        if (rehearsal.from === pathname) void rehearseScreen(rehearsal, state, i18n, left.signal);
+        if (next.includes(rehearsal.path)) void rehearseScreen(rehearsal, state, i18n, left.signal);
       }
     });
     return () => {

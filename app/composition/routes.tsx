@@ -86,17 +86,17 @@ const routeTree = (
 
 /**
  * Screens whose first drawing outlasted a user's wait on a two-core machine (100 ms), drawn ahead
- * once (see rehearseScreen). Program settings: its drop-downs' and inputs' code, style rules and
+ * once from a screen they are likely next from, in a mode that opens them (see NextScreensFetcher,
+ * rehearseScreen). Program settings: its drop-downs' and inputs' code, style rules and
  * first layout made it 180-200 ms the first time, 75 ms after; the worksheets, 100-110 ms.
  */
 const REHEARSALS: readonly Rehearsal[] = [
   {
-    from: '/programs',
     path: '/exercise/settings',
     screen: ExerciseSettingsScreen,
     leaving: (state) => programOpened(programsForMode(state.general.mode)[0]),
   },
-  { from: '/exercise/settings', path: '/teacher/exam', screen: WorksheetScreen, leaving: () => [], mode: 'teacher' },
+  { path: '/teacher/exam', screen: WorksheetScreen, leaving: () => [] },
 ];
 
 const routeObjects = createRoutesFromElements(routeTree);

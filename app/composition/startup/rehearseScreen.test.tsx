@@ -24,7 +24,7 @@ function setUp() {
     return <p ref={drawn}>{exercise}</p>;
   }
   const screen = lazyScreen(() => Promise.resolve(Probe));
-  const rehearsal = { from: '/programs', path: '/exercise/settings', screen, leaving: () => [changeExercise('division')] };
+  const rehearsal = { path: '/exercise/settings', screen, leaving: () => [changeExercise('division')] };
   const { store } = makeStore(undefined, NO_STORAGE);
   return { seen, rehearsal, store };
 }
@@ -47,11 +47,5 @@ test('draws the screen once, hidden, in a copy of the state left as the way ther
 test('draws nothing once the screen before has been left while the code was read', async () => {
   const { seen, rehearsal, store } = setUp();
   await rehearseScreen(rehearsal, store.getState(), initI18n(), AbortSignal.abort());
-  expect(seen).toEqual([]);
-});
-
-test('draws nothing in a mode that never opens the screen', async () => {
-  const { seen, rehearsal, store } = setUp();
-  await rehearseScreen({ ...rehearsal, mode: 'teacher' }, store.getState(), initI18n(), new AbortController().signal);
   expect(seen).toEqual([]);
 });

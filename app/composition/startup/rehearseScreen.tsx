@@ -7,17 +7,14 @@ import { Provider } from 'react-redux';
 import { MemoryRouter } from 'react-router-dom';
 import { ModeThemeProvider } from '../../frame';
 import type { LazyScreen } from '../../frame/lazyScreen';
-import { makeStore, NO_STORAGE, type Mode, type RootState } from '../../store';
+import { makeStore, NO_STORAGE, type RootState } from '../../store';
 
-/** A screen drawn ahead from the screen at `from`, in the state the way to it leaves behind. */
+/** A screen drawn ahead at `path`, in the state the way to it leaves behind. */
 export interface Rehearsal {
-  from: string;
   path: string;
   screen: LazyScreen;
-  /** What leaving `from` for `path` does to the state (a program chosen, say). */
+  /** What going to `path` does to the state (a program chosen, say). */
   leaving: (state: RootState) => readonly UnknownAction[];
-  /** The one mode that opens the screen; any when absent. */
-  mode?: Mode;
 }
 
 const rehearsed = new WeakSet<LazyScreen>();
@@ -54,12 +51,12 @@ function offStage() {
  * away; a screen that fails to draw is left for its real opening to report.
  */
 export async function rehearseScreen(
-  { path, screen, leaving, mode }: Rehearsal,
+  { path, screen, leaving }: Rehearsal,
   state: RootState,
   i18n: I18n,
   left: AbortSignal,
 ) {
-  if (rehearsed.has(screen) || (mode && mode !== state.general.mode)) return;
+  if (rehearsed.has(screen)) return;
   // Offline, a browser would keep the failed read of the code for good (see readAhead).
   if (!navigator.onLine) return;
   rehearsed.add(screen);
